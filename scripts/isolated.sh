@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# usage: isolated.sh [--display] COMMAND...
+# Runs a test in an empty folder, in English, away from the user's settings and logs, and with --display on a
+# virtual screen of its own.
+set -euo pipefail
+
+scratch=$(mktemp -d)
+server=
+trap '[[ -z $server ]] || kill "$server"; rm -rf "$scratch"' EXIT
+mkdir "$scratch/work"
+
+export HOME=$scratch XDG_CONFIG_HOME=$scratch/config XDG_STATE_HOME=$scratch/state XDG_DATA_HOME=$scratch/data
+export XDG_CACHE_HOME=$scratch/cache LC_ALL=C.UTF-8
+unset LANGUAGE DISPLAY WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS
+
+if [[ $1 == --display ]]; then
+    shift
+    # The server picks a free number itself, so tests that start at the same moment do not collide.
+    mkfifo "$scratch/display"
+    Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp -noreset 3>"$scratch/display" >/dev/null 2>&1 &
+    server=$!
+    read -r number <"$scratch/display"
+    export DISPLAY=:$number GDK_BACKEND=x11 NO_AT_BRIDGE=1 GSETTINGS_BACKEND=memory GIO_USE_VFS=local
+fi
+
+cd "$scratch/work"
+"$@"
