@@ -3,20 +3,20 @@
 #include "comcolorinfo.h"
 #include "comenvironmentsubject.h"
 #include "comsettings.h"
+#include "sdkviewer.h"
 
 #include <boost/property_tree/ptree_fwd.hpp>
 
 #include <string>
 #include <vector>
 
-using AVDoc = struct AVDocRec*;
 struct ZQJUndoRecord;
 
 /// An open document, and the window that its dialogs belong to.
 struct DocInfo
 {
     AVDoc doc = nullptr;
-    void* modalParent = nullptr;
+    NativeWindow modalParent = nullptr;
 };
 
 /// The settings store. The spot colours, the display settings and the resolution are saved at every change; all else

@@ -1,6 +1,7 @@
 #include "comlocale.h"
 
 #include "comenvironment.h"
+#include "sdk.h"
 
 #include <wx/log.h>
 #include <wx/translation.h>
@@ -25,6 +26,12 @@ const DisplayLanguage& findLanguage(std::string_view hostCode)
 }
 
 } // namespace
+
+COMLocale& COMLocale::getInstance()
+{
+    static COMLocale instance(AVAppGetLanguage());
+    return instance;
+}
 
 COMLocale::COMLocale(std::string_view hostCode) : m_language(findLanguage(hostCode))
 {
