@@ -91,6 +91,9 @@ private:
         CUT_OUT,
     };
 
+    void buildGrabCut();
+    void runGrabCut(int regionCount, int mode);
+
     std::unique_ptr<SimpleGrabCut> m_simpleGrabCut;
     cv::Mat m_tile;
     cv::Mat m_scopeMask;

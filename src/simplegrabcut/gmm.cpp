@@ -1,0 +1,126 @@
+#include "gmm.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr int MEAN_SIZE = 3;
+constexpr int COVARIANCE_SIZE = 9;
+constexpr int MODEL_SIZE = (1 + MEAN_SIZE + COVARIANCE_SIZE) * GMM::componentsCount;
+
+constexpr double EPSILON = std::numeric_limits<double>::epsilon();
+
+/// Given to each channel of a component whose colours lie in one point, line or plane.
+constexpr double ADDED_VARIANCE = 0.01;
+
+/// The terms of a determinant are as large as the product of the variances. What is left of them when they cancel
+/// is rounding noise that can lie far above EPSILON, and an inverse made from it would be meaningless.
+bool isSingular(const cv::Matx33d& covariance)
+{
+    constexpr double ROUNDING_NOISE = 16 * EPSILON;
+    const double varianceProduct = covariance(0, 0) * covariance(1, 1) * covariance(2, 2);
+    return cv::determinant(covariance) <= std::max(EPSILON, ROUNDING_NOISE * varianceProduct);
+}
+
+} // namespace
+
+GMM::GMM(cv::Mat& model)
+{
+    if (model.empty())
+        model = cv::Mat::zeros(1, MODEL_SIZE, CV_64FC1);
+    else if (model.type() != CV_64FC1 || model.rows != 1 || model.cols != MODEL_SIZE)
+        CV_Error(cv::Error::StsBadArg, "_model must have CV_64FC1 type, rows == 1 and cols == 13*componentsCount");
+
+    m_model = model;
+    m_weights = m_model.ptr<double>();
+    m_means = m_weights + componentsCount;
+    m_covariances = m_means + MEAN_SIZE * componentsCount;
+    for (int ci = 0; ci < componentsCount; ++ci)
+        updateInverse(ci);
+}
+
+double GMM::operator()(const cv::Vec3d& color) const
+{
+    if (m_totalSampleCount == 0)
+        return UNLEARNED_LIKELIHOOD;
+    double likelihood = 0;
+    for (int ci = 0; ci < componentsCount; ++ci)
+        likelihood += m_weights[ci] * (*this)(ci, color);
+    return likelihood;
+}
+
+double GMM::operator()(int ci, const cv::Vec3d& color) const
+{
+    if (m_totalSampleCount == 0)
+        return UNLEARNED_LIKELIHOOD;
+    if (m_weights[ci] <= 0)
+        return 0;
+    if (m_covDeterms[ci] <= EPSILON)
+        CV_Error(cv::Error::StsAssert, "covDeterms[ci] > std::numeric_limits<double>::epsilon()");
+
+    const cv::Vec3d offset = color - cv::Vec3d(m_means + MEAN_SIZE * ci);
+    const double squaredDistance = (offset.t() * m_inverseCovs[ci]).dot(offset.t());
+    return squaredDistance < 0 ? 0 : std::exp(-0.5 * squaredDistance) / std::sqrt(m_covDeterms[ci]);
+}
+
+void GMM::beginLearning()
+{
+    m_samples.fill({});
+    m_totalSampleCount = 0;
+}
+
+void GMM::addSample(int ci, const cv::Vec3d& color)
+{
+    Samples& samples = m_samples[ci];
+    for (int i = 0; i < MEAN_SIZE; ++i) {
+        samples.sums[i] += color[i];
+        for (int j = 0; j < MEAN_SIZE; ++j)
+            samples.products(i, j) += color[i] * color[j];
+    }
+    ++samples.count;
+    ++m_totalSampleCount;
+}
+
+void GMM::finishLearning()
+{
+    for (int ci = 0; ci < componentsCount; ++ci) {
+        if (m_samples[ci].count == 0)
+            m_weights[ci] = 0;
+        else
+            learnComponent(ci);
+    }
+}
+
+void GMM::learnComponent(int ci)
+{
+    const Samples& samples = m_samples[ci];
+    const double count = samples.count;
+    m_weights[ci] = count / m_totalSampleCount;
+
+    double* mean = m_means + MEAN_SIZE * ci;
+    for (int i = 0; i < MEAN_SIZE; ++i)
+        mean[i] = samples.sums[i] / count;
+
+    cv::Matx33d covariance;
+    for (int i = 0; i < MEAN_SIZE; ++i)
+        for (int j = 0; j < MEAN_SIZE; ++j)
+            covariance(i, j) = samples.products(i, j) / count - mean[i] * mean[j];
+    if (isSingular(covariance))
+        covariance += ADDED_VARIANCE * cv::Matx33d::eye();
+    std::ranges::copy(covariance.val, m_covariances + COVARIANCE_SIZE * ci);
+
+    updateInverse(ci);
+}
+
+void GMM::updateInverse(int ci)
+{
+    if (m_weights[ci] <= 0)
+        return;
+    const cv::Matx33d covariance(m_covariances + COVARIANCE_SIZE * ci);
+    m_covDeterms[ci] = cv::determinant(covariance);
+    if (m_covDeterms[ci] <= EPSILON)
+        CV_Error(cv::Error::StsAssert, "dtrm > std::numeric_limits<double>::epsilon()");
+    m_inverseCovs[ci] = covariance.inv();
+}
