@@ -1,0 +1,71 @@
+#include "hittest.h"
+
+namespace {
+
+bool isRunAtPoint(PDEText text, int run, ASFixedPoint point)
+{
+    try {
+        return PDETextIsAtPoint(text, run, point);
+    } catch (const HostError&) {
+        return isStrictlyInside(PDETextGetBBox(text, run), point);
+    }
+}
+
+} // namespace
+
+bool isStrictlyInside(const ASFixedRect& box, ASFixedPoint point)
+{
+    return box.left < point.h && point.h < box.right && box.bottom < point.v && point.v < box.top;
+}
+
+bool isElementAtPoint(PDEElement element, ASFixedPoint point)
+{
+    try {
+        return PDEElementIsAtPoint(element, point);
+    } catch (const HostError&) {
+        return isStrictlyInside(PDEElementGetBBox(element), point);
+    }
+}
+
+bool isInsideClip(PDEElement element, ASFixedPoint point)
+{
+    const PDEClip clip = PDEElementGetClip(element);
+    const int count = clip ? PDEClipGetNumElems(clip) : 0;
+
+    bool hasPath = false;
+    for (int index = 0; index < count; ++index) {
+        const PDEElement part = PDEClipGetElem(clip, index);
+        if (PDEObjectGetType(part) != ElementType::Path)
+            continue;
+        if (!isElementAtPoint(part, point))
+            return false;
+        hasPath = true;
+    }
+    return hasPath || count == 0;
+}
+
+bool hitTestShape(PDEElement element, ASFixedPoint point)
+{
+    return isElementAtPoint(element, point) && isInsideClip(element, point);
+}
+
+bool hitTestText(PDEText text, ASFixedPoint point, bool (*pickable)(TextRenderMode))
+{
+    const int runs = PDETextGetNumRuns(text);
+    for (int run = 0; run < runs && pickable(PDETextGetTextState(text, run).renderMode); ++run) {
+        if (isRunAtPoint(text, run, point))
+            return isInsideClip(text, point);
+    }
+    return false;
+}
+
+std::optional<ElementPlace> findTopmost(PDEContent content, const std::function<bool(PDEElement)>& isHit)
+{
+    return walkBackward(content, [&](const ElementPlace& place) {
+        if (!isVisibleInOC(place.element))
+            return Walk::Pass;
+        if (PDEObjectGetType(place.element) == ElementType::Container)
+            return Walk::Enter;
+        return isHit(place.element) ? Walk::Stop : Walk::Pass;
+    });
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "contentwalk.h"
+
+/// The element under a point, and the place of what a recolouring replaces: the outermost spot object around the
+/// element, or else the element itself. The handles are borrowed.
+struct EditTarget
+{
+    PDEElement element = nullptr;
+    ElementPlace replaced;
+    bool inSpotObject = false;
+};
+
+/// The Change Object Color tool's engine.
+class OCMEditDesigner
+{
+public:
+    /// Replaces the topmost text or path under the device point, be it a spot object or artwork, by a copy in the
+    /// tool's colour, as one undo step. False when nothing, or something of another kind, lies there.
+    bool changeColorAt(AVPageView view, int x, int y) const;
+
+    /// The topmost element under `point` (page space), or an empty target.
+    EditTarget findTargetAt(PDEContent pageContent, ASFixedPoint point) const;
+
+private:
+    static bool hitTestElement(PDEElement element, ASFixedPoint point);
+    static void replaceObjectContainer(const EditTarget& target, Ref<PDEElement> recolored, int pageNumber);
+};

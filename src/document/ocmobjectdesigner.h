@@ -1,0 +1,33 @@
+#pragma once
+
+#include "pagecontent.h"
+#include "separation.h"
+#include "zqjundo.h"
+
+/// A page element that the Object tool can cover. With `content` set and `element` null, the point lies on an
+/// existing spot object.
+using ObjectTarget = ElementPlace;
+
+/// The Object tool's engine: puts a spot object right over a text, path, image or form, which stays as it is.
+class OCMObjectDesigner
+{
+public:
+    /// The topmost element under `point` (page space), or an empty target.
+    /// The handles in it are borrowed: they last while `pageContent` stays unchanged.
+    ObjectTarget collectTargetsAt(PDEContent pageContent, ASFixedPoint point) const;
+
+    /// Covers the topmost element under the device point, as one undo step. False when there is none.
+    bool colorObjectAt(AVPageView view, int x, int y);
+
+    /// Covers every visible element of the types on the page, outside spot objects. Gives their number.
+    int colorObjectsInContent(const std::vector<ElementType>& types, const PageContent& page);
+
+    /// Makes what was covered since the last call one undo step. Due after a failed run too.
+    void registerUndo();
+
+private:
+    static bool hitTestElement(PDEElement element, ASFixedPoint point);
+    void colorElement(const ObjectTarget& target, const SpotInk& ink, int pageNumber);
+
+    std::vector<ZQJUndoData> m_undoData;
+};
