@@ -63,6 +63,13 @@ bool hasTooManyElements(const std::string& xml)
     return false;
 }
 
+/// The reader makes a null byte of "&#0;". Written out, that would end the file; nor can a PDF name hold one.
+std::string withoutNulls(std::string text)
+{
+    std::erase(text, '\0');
+    return text;
+}
+
 ColorMode colorModeOf(int stored)
 {
     const auto mode = static_cast<ColorMode>(stored);
@@ -121,12 +128,14 @@ bool COMEnvironment::readXml(pt::ptree& tree, const std::string& path)
     }
 }
 
+/// Refuses a file that readXml() would refuse.
 bool COMEnvironment::writeXml(const pt::ptree& tree, const std::string& path)
 {
     try {
         std::ostringstream stream;
         pt::write_xml(stream, tree, pt::xml_writer_make_settings<std::string>(' ', INDENT_WIDTH, "utf-8"));
-        return platform::replaceFile(path, stream.str());
+        const std::string xml = stream.str();
+        return xml.size() <= MAX_XML_SIZE && !hasTooManyElements(xml) && platform::replaceFile(path, xml);
     } catch (const pt::xml_parser_error&) {
         return false;
     }
@@ -139,7 +148,7 @@ COMColorInfo COMEnvironment::parseColorInfo(const pt::ptree& node)
 
     COMColorInfo color;
     color.setColorID(number("colorID"));
-    color.setColorName(node.get<std::string>("colorName"));
+    color.setColorName(withoutNulls(node.get<std::string>("colorName")));
     color.setColorType(static_cast<ColorType>(number("colorType")));
     color.setColorMode(colorModeOf(number("colorMode")));
     color.setRCL(number("RCL"));
