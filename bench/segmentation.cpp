@@ -92,7 +92,9 @@ GCGraph<double> networkOf(const cv::Mat& tile)
     cv::rectangle(scope, {MARGIN, MARGIN}, {FAR_MARGIN, FAR_MARGIN}, MASK_SET, cv::FILLED);
     SimpleGrabCut grabCut(tile, scope);
     grabCut.cutOut(SimpleGrabCut::LEARN_FROM_SAVED);
-    return grabCut.constructGCGraph();
+    GCGraph<double> graph;
+    grabCut.constructGCGraph(graph);
+    return graph;
 }
 
 ReferenceNetwork referenceOf(const GCGraph<double>& graph)
@@ -174,6 +176,9 @@ void peakMemory(benchmark::State& state, MakeTile makeTile)
     for (auto _ : state) {
         CEMCutter cutter;
         cutFirst(cutter, tile);
+        // Learning once more, beside the storage of the first cut, takes the most.
+        std::vector<CEMpostItPoint> outlines;
+        cutter.cut(nullptr, 1, false, outlines);
     }
     state.counters["bytesPerPixel"] = (processBytes("VmHWM:") - before) / double(tile.total());
 }

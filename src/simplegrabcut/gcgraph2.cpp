@@ -28,14 +28,15 @@ private:
     static int alongFlow(int toParent, uchar tree) { return toParent ^ tree ^ 1; }
 
     bool canCarry(int toParent, uchar tree) const { return m_edges[alongFlow(toParent, tree)].weight != 0; }
+    int indexOf(const Vtx& v) const { return int(&v - m_vtcs); }
+    Vtx& parentOf(const Vtx& v) const { return m_vtcs[v.parentVtx]; }
     Vtx& endOf(int edge) const { return m_vtcs[m_edges[edge].dst]; }
 
     void activate(Vtx& v)
     {
         if (v.next != NOT_ACTIVE)
             return;
-        const int index = int(&v - m_vtcs);
-        (m_firstActive == END_OF_LIST ? m_firstActive : m_lastActive->next) = index;
+        (m_firstActive == END_OF_LIST ? m_firstActive : m_lastActive->next) = indexOf(v);
         v.next = END_OF_LIST;
         m_lastActive = &v;
     }
@@ -94,10 +95,11 @@ private:
         return NO_EDGE;
     }
 
-    static void hangUnder(const Vtx& parent, Vtx& child, int toParent)
+    void hangUnder(const Vtx& parent, Vtx& child, int toParent) const
     {
         child.t = parent.t;
         child.parent = toParent;
+        child.parentVtx = indexOf(parent);
         child.ts = parent.ts;
         child.dist = parent.dist + 1;
     }
@@ -118,7 +120,7 @@ private:
     {
         const uchar tree = v->t;
         TWeight least = std::numeric_limits<TWeight>::max();
-        for (; v->parent != TERMINAL; v = &endOf(v->parent))
+        for (; v->parent != TERMINAL; v = &parentOf(*v))
             least = std::min(least, m_edges[alongFlow(v->parent, tree)].weight);
         return std::min(least, std::abs(v->weight));
     }
@@ -132,9 +134,9 @@ private:
     void pushAlongTree(Vtx* v, TWeight amount)
     {
         const uchar tree = v->t;
-        for (int toParent = v->parent; toParent != TERMINAL; v = &endOf(toParent), toParent = v->parent) {
-            push(alongFlow(toParent, tree), amount);
-            if (!canCarry(toParent, tree))
+        for (; v->parent != TERMINAL; v = &parentOf(*v)) {
+            push(alongFlow(v->parent, tree), amount);
+            if (!canCarry(v->parent, tree))
                 makeOrphan(*v);
         }
         v->weight += tree == SOURCE_TREE ? -amount : amount;
@@ -181,7 +183,7 @@ private:
     int distanceToTerminal(Vtx* v) const
     {
         int steps = 0;
-        for (; v->ts != m_now; v = &endOf(v->parent), ++steps) {
+        for (; v->ts != m_now; v = &parentOf(*v), ++steps) {
             if (v->parent >= 0)
                 continue;
             if (v->parent == PARENT_NULL)
@@ -198,7 +200,7 @@ private:
     /// Stamps the way to the terminal, so that later walks of this round stop where they join it.
     void rememberDistances(Vtx* v, int distance) const
     {
-        for (; v->ts != m_now; v = &endOf(v->parent)) {
+        for (; v->ts != m_now; v = &parentOf(*v)) {
             v->ts = m_now;
             v->dist = distance--;
         }
@@ -215,7 +217,7 @@ private:
                 continue;
             if (canCarry(ei, orphan.t))
                 activate(u);
-            if (u.parent >= 0 && &endOf(u.parent) == &orphan)
+            if (u.parent >= 0 && &parentOf(u) == &orphan)
                 makeOrphan(u);
         }
     }

@@ -3,6 +3,7 @@
 #include <opencv2/core/base.hpp>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 /// A flow network, solved by the search-tree algorithm of Boykov and Kolmogorov. It is filled, solved once by
@@ -31,10 +32,11 @@ public:
         TWeight weight = 0;       ///< Residual capacity from the source if positive, to the sink if negative.
         int next = NOT_ACTIVE;    ///< In the list of active vertices.
         int parent = PARENT_NULL; ///< The edge that leads to the parent in the search tree.
+        int parentVtx = 0;        ///< Where that edge ends: a walk up the tree need not wait for the edge to be read.
         int first = NO_EDGE;      ///< The newest edge that leaves the vertex.
         int ts = 0;               ///< When `dist` was measured.
-        int dist = 0;             ///< From the terminal, along the tree.
-        uchar t = SOURCE_TREE;
+        unsigned dist : 31 = 0;   ///< From the terminal, along the tree.
+        unsigned t : 1 = SOURCE_TREE;
     };
 
     /// Edges come in pairs: `e` and `e ^ 1` are the two directions between the same vertices.
@@ -45,9 +47,11 @@ public:
         TWeight weight; ///< Residual capacity.
     };
 
-    /// Reserves room; an edge pair counts as two.
+    /// Empties the graph, keeping its storage, and reserves room. An edge pair counts as two.
     void create(size_t vtxCount, size_t edgeCount)
     {
+        vtcs.clear();
+        edges.clear();
         vtcs.reserve(vtxCount);
         edges.reserve(edgeCount);
         flow = 0;
@@ -67,8 +71,9 @@ public:
         require(isVertex(j), "j>=0 && j<(int)vtcs.size()");
         require(w >= 0 && revw >= 0, "w>=0 && revw>=0");
         require(i != j, "i != j");
-        addEdge(i, j, w);
-        addEdge(j, i, revw);
+        const int pair = int(edges.size());
+        edges.emplace_back(j, std::exchange(vtcs[i].first, pair), w);
+        edges.emplace_back(i, std::exchange(vtcs[j].first, pair + 1), revw);
     }
 
     /// Adds to the capacities between a vertex and the terminals. Either may be negative: only their difference
@@ -109,12 +114,6 @@ private:
 
     bool isVertex(int i) const { return size_t(i) < vtcs.size(); }
     void requireVertex(int i) const { require(isVertex(i), "i>=0 && i<(int)vtcs.size()"); }
-
-    void addEdge(int from, int to, TWeight weight)
-    {
-        edges.push_back({to, vtcs[from].first, weight});
-        vtcs[from].first = int(edges.size()) - 1;
-    }
 
     std::vector<Vtx> vtcs;
     std::vector<Edge> edges;

@@ -54,8 +54,8 @@ public:
     cv::Mat& workLabels() { return m_workLabels; }
     cv::Mat& savedLabels() { return m_savedLabels; }
 
-    /// The network of the working labels under what was learned last, unsolved. Needs an earlier cut.
-    GCGraph<double> constructGCGraph();
+    /// Makes `graph` the unsolved network of the working labels under what was learned last. Needs an earlier cut.
+    void constructGCGraph(GCGraph<double>& graph);
 
 private:
     int initLabel();
@@ -98,6 +98,8 @@ private:
     std::vector<double> m_nWeights;
     bool m_hasLearned = false;
 
+    /// Kept for its storage alone: mapping that afresh would take most of the time of an incremental cut.
+    GCGraph<double> m_graph;
     cv::Mat1i m_vertexIndex;
     int m_regionCount = 1;
 };

@@ -141,8 +141,8 @@ void SimpleGrabCut::iterate(int mode)
         calcNWeights();
         m_hasLearned = true;
     }
-    GCGraph<double> graph = constructGCGraph();
-    estimateSegmentation(graph);
+    constructGCGraph(m_graph);
+    estimateSegmentation(m_graph);
 }
 
 void SimpleGrabCut::initGMMs()
@@ -181,12 +181,11 @@ void SimpleGrabCut::calcNWeights()
         m_nWeights[squared] = std::exp(-m_beta * squared);
 }
 
-GCGraph<double> SimpleGrabCut::constructGCGraph()
+void SimpleGrabCut::constructGCGraph(GCGraph<double>& graph)
 {
     CV_Assert(m_hasLearned);
     const size_t rows = m_roi.height;
     const size_t columns = m_roi.width;
-    GCGraph<double> graph;
     graph.create(rows * columns, 2 * (4 * rows * columns + 2 - 3 * (rows + columns)));
     m_vertexIndex.create(m_roi.size());
     m_vertexIndex = NO_VERTEX;
@@ -206,7 +205,6 @@ GCGraph<double> SimpleGrabCut::constructGCGraph()
             graph.addEdges(vertex, m_vertexIndex(neighbor), weight, weight);
         });
     });
-    return graph;
 }
 
 void SimpleGrabCut::estimateSegmentation(GCGraph<double>& graph)
