@@ -181,6 +181,7 @@ TEST_F(Settings, ADamagedFileIsKeptBesideTheDefaults)
         settingsXml(colorXml("3") + boost::replace_all_copy(colorXml("4"), "CMYK_K", "K"), resolution),
         settingsXml(colorXml("3x")),
         settingsXml(colorXml("99999999999999999999")),
+        repeated("<a>", 2048) + repeated("</a>", 2048),
         repeated("<a><!--</a>-->", 70'000),
         settingsXml(colorXml("3", "0", std::string(2 << 20, 'x'))),
     };
