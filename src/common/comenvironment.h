@@ -12,6 +12,8 @@
 
 struct ZQJUndoRecord;
 
+inline constexpr char PRODUCT_NAME[] = "Quorvane";
+
 /// An open document, and the window that its dialogs belong to.
 struct DocInfo
 {

@@ -113,7 +113,7 @@ void releaseProc(AVUndo undo)
 } // namespace
 
 const AVUndoHandler gUndoHandler{
-    .type = "Quorvane",
+    .type = PRODUCT_NAME,
     .canUndo = ASCallbackCreate<canReplay>(),
     .undo = ASCallbackCreate<replay<Direction::Undo>>(),
     .canRedo = ASCallbackCreate<canReplay>(),

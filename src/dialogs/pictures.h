@@ -1,0 +1,27 @@
+#pragma once
+
+#include "comcolorinfo.h"
+
+#include <wx/bitmap.h>
+#include <wx/bmpcbox.h>
+
+#include <string_view>
+
+/// A PNG file of the resource folder. One that is missing or unreadable gives an invalid bitmap and no message.
+wxBitmap loadPicture(std::string_view fileName);
+
+/// Each component is truncated.
+wxColour toColour(const RGBColor& color);
+
+/// The side of the swatches in combo boxes, in pixels.
+inline constexpr int COMBO_SWATCH_SIZE = 16;
+
+/// A square of one colour.
+wxImage createSwatch(const RGBColor& color, int size = COMBO_SWATCH_SIZE);
+/// A square in a spot colour, inside a black frame one pixel wide.
+wxImage createFramedSwatch(const COMColorInfo& color, int size = COMBO_SWATCH_SIZE);
+
+/// An empty read-only combo box whose items may have swatches.
+wxBitmapComboBox* createSwatchCombo(wxWindow* parent);
+/// A combo box of the palette's colours with `selected` chosen. An item's number is its palette index.
+wxBitmapComboBox* createPaletteCombo(wxWindow* parent, int selected);

@@ -1,0 +1,100 @@
+#include "nativewindow.h"
+
+#include <wx/fontutil.h>
+#include <wx/toplevel.h>
+
+#include <gtk/gtk.h>
+
+#include <memory>
+
+namespace platform {
+
+namespace {
+
+template <class Object>
+using Owned = std::unique_ptr<Object, decltype(&g_object_unref)>;
+
+/// Hands the two results of a GTK query to a toolkit caller, who may want only one of them.
+void query(GtkWidget* window, void (*get)(GtkWindow*, int*, int*), int* first, int* second)
+{
+    int values[2] = {};
+    if (window)
+        get(GTK_WINDOW(window), &values[0], &values[1]);
+    if (first)
+        *first = values[0];
+    if (second)
+        *second = values[1];
+}
+
+} // namespace
+
+ForeignFrame::ForeignFrame(void* nativeWindow)
+{
+    if (!nativeWindow)
+        return;
+    m_widget = GTK_WIDGET(g_object_ref(nativeWindow));
+    // The toolkit passes over a hidden window when it looks for a dialog's parent.
+    m_isShown = true;
+}
+
+ForeignFrame::~ForeignFrame()
+{
+    // The base classes would destroy the native window, so they must not find it.
+    g_clear_object(&m_widget);
+    m_isShown = false;
+}
+
+void ForeignFrame::bringToTop()
+{
+    if (m_widget)
+        gtk_window_present(GTK_WINDOW(m_widget));
+}
+
+void ForeignFrame::DoGetPosition(int* x, int* y) const
+{
+    query(m_widget, gtk_window_get_position, x, y);
+}
+
+void ForeignFrame::DoGetScreenPosition(int* x, int* y) const
+{
+    DoGetPosition(x, y);
+}
+
+void ForeignFrame::DoGetSize(int* width, int* height) const
+{
+    query(m_widget, gtk_window_get_size, width, height);
+}
+
+void* nativeWindowOf(wxWindow& window)
+{
+    return wxGetTopLevelParent(&window)->GetHandle();
+}
+
+int wrappedTextHeight(const wxWindow& staticText, int width)
+{
+    GtkWidget* label = staticText.GetHandle();
+    const Owned<PangoLayout> layout(gtk_widget_create_pango_layout(label, gtk_label_get_text(GTK_LABEL(label))),
+                                    g_object_unref);
+    pango_layout_set_font_description(layout.get(), staticText.GetFont().GetNativeFontInfo()->description);
+    pango_layout_set_width(layout.get(), width * PANGO_SCALE);
+
+    int height = 0;
+    pango_layout_get_pixel_size(layout.get(), nullptr, &height);
+    return height;
+}
+
+void setAccessibleName(wxWindow& control, const wxString& name)
+{
+    atk_object_set_name(gtk_widget_get_accessible(control.GetHandle()), name.utf8_str());
+}
+
+void removeButtonPadding(wxWindow& button)
+{
+    const Owned<GtkCssProvider> style(gtk_css_provider_new(), g_object_unref);
+    gtk_css_provider_load_from_data(style.get(), "* { padding: 0; min-width: 0; min-height: 0; }", -1, nullptr);
+    gtk_style_context_add_provider(gtk_widget_get_style_context(button.GetHandle()), GTK_STYLE_PROVIDER(style.get()),
+                                   GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+    button.InvalidateBestSize();
+}
+
+} // namespace platform

@@ -1,0 +1,38 @@
+#pragma once
+
+// What the toolkit cannot do without reaching down to the desktop's own windows.
+
+#include <wx/frame.h>
+
+namespace platform {
+
+/// Stands for a top-level window that belongs to someone else, so that toolkit windows can float and be centred
+/// over it. It never shows, moves or destroys that window. Its children go when it goes.
+class ForeignFrame : public wxFrame
+{
+public:
+    /// `nativeWindow` may be null; children then have nothing to float over.
+    explicit ForeignFrame(void* nativeWindow);
+    ~ForeignFrame() override;
+
+    void bringToTop();
+
+protected:
+    void DoGetPosition(int* x, int* y) const override;
+    void DoGetScreenPosition(int* x, int* y) const override;
+    void DoGetSize(int* width, int* height) const override;
+};
+
+/// The native window of the top-level window that holds `window`.
+void* nativeWindowOf(wxWindow& window);
+
+/// The height of a static text's label when it is broken into lines of that width, also in scripts without spaces.
+int wrappedTextHeight(const wxWindow& staticText, int width);
+
+/// What assistive technology calls a control that shows no text.
+void setAccessibleName(wxWindow& control, const wxString& name);
+
+/// Takes away the padding that the desktop's theme puts around a button's picture.
+void removeButtonPadding(wxWindow& button);
+
+} // namespace platform

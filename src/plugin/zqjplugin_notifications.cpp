@@ -1,0 +1,99 @@
+// A tool follows the user from one document to the next, but its work and its window never do.
+
+#include "zqjplugin.h"
+
+#include "guard.h"
+#include "toolregistry.h"
+#include "ucmtool.h"
+
+namespace {
+
+/// The tool that was active in the document that the user left last; null once a document has closed.
+AVTool gRememberedTool = nullptr;
+bool gNoDocument = false;
+bool gDeactivated = false;
+
+/// The plug-in's tool that the user brings along, unless the document forbids what it does.
+UCMTool* toolCarriedTo(AVDoc document)
+{
+    return documentPermits(document, PERMISSION_EDIT_CONTENT) ? findPluginTool(gRememberedTool) : nullptr;
+}
+
+void onDocumentOpened(AVDoc document, std::uint32_t)
+{
+    environment().setActiveDoc(document);
+    environment().addDocInfo({document, WinAppGetModalParent(document)});
+    if (UCMTool* tool = toolCarriedTo(document)) {
+        closeToolWindows();
+        tool->showDialog();
+    }
+}
+
+void onDocumentActivated(AVDoc document, std::uint32_t)
+{
+    environment().setActiveDoc(document);
+    gDeactivated = false;
+    gNoDocument = false;
+
+    if (const UCMTool* tool = toolCarriedTo(document)) {
+        const AVTool active = AVDocGetActiveTool(document);
+        if (AVToolGetType(active) != tool->getType())
+            gPreviousTool = active;
+        AVDocSetActiveTool(document, gRememberedTool, true);
+    }
+}
+
+void onDocumentDeactivated(AVDoc document, std::uint32_t)
+{
+    if (gNoDocument || std::exchange(gDeactivated, true))
+        return;
+    gRememberedTool = AVDocGetActiveTool(document);
+    if (findPluginTool(gRememberedTool))
+        AVDocSetActiveTool(document, gPreviousTool, true);
+    closeToolWindows();
+}
+
+void onDocumentClosed(AVDoc document, std::uint32_t)
+{
+    gRememberedTool = nullptr;
+    environment().removeDocInfo(document);
+    if (AVAppGetNumDocs() == 0) {
+        gNoDocument = true;
+        closeToolWindows();
+    }
+}
+
+void onPageViewChanged(AVDoc, std::uint32_t flags)
+{
+    if (flags & PAGE_VIEW_ZOOM_CHANGED) {
+        for (const auto& tool : pluginTools())
+            tool->refresh();
+    }
+}
+
+void onRefreshNotification(AVDoc, std::uint32_t)
+{
+    if (!gRefreshEnabled)
+        return;
+    const RefreshPause pause;
+    for (const auto& tool : pluginTools())
+        tool->resetDialog();
+}
+
+} // namespace
+
+void closeToolWindows()
+{
+    for (const auto& tool : pluginTools())
+        tool->destroyDialog();
+}
+
+void registerNotifications()
+{
+    AVAppRegisterNotification(AVNotification::DocumentOpened, ASCallbackCreate<onDocumentOpened>());
+    AVAppRegisterNotification(AVNotification::DocumentClosed, ASCallbackCreate<onDocumentClosed>());
+    AVAppRegisterNotification(AVNotification::DocumentActivated, ASCallbackCreate<onDocumentActivated>());
+    AVAppRegisterNotification(AVNotification::DocumentDeactivated, ASCallbackCreate<onDocumentDeactivated>());
+    AVAppRegisterNotification(AVNotification::PageViewChanged, ASCallbackCreate<onPageViewChanged>());
+    AVAppRegisterNotification(AVNotification::WillSaveOrClose, ASCallbackCreate<onRefreshNotification>());
+}
