@@ -1,0 +1,28 @@
+#pragma once
+
+#include "hostref.h"
+
+/// Both null when nothing was made.
+struct SimplifiedPathPair
+{
+    Ref<PDEPath> outlineMark{}; ///< the selection outline of `objectPath`
+    Ref<PDEPath> objectPath{};  ///< filled even-odd, with the source's state, matrix and clip
+};
+
+/// The geometry of the anchor reduction. It never touches a page.
+///
+/// Each subpath is taken as the polygon through its anchors, drawn into a mask at one pixel per unit, and traced
+/// again within the tolerance. The unit is that of the path's own space, or the point where that is the finer one,
+/// and the new anchors lie on whole units.
+class OCMSimplePathDrafter
+{
+public:
+    /// How many units the new outline may stray from the traced one.
+    void setEpsilon(double epsilon) { m_epsilon = epsilon; }
+
+    /// Makes nothing when that would save no anchor, leave no area, or need a mask of unreasonable size.
+    SimplifiedPathPair simplify(PDEPath path) const;
+
+private:
+    double m_epsilon = 0.0;
+};
