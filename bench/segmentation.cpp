@@ -121,7 +121,7 @@ void maxFlow(benchmark::State& state, MakeTile makeTile)
     }
 }
 
-/// Boost.Graph's search-tree algorithm: its push-relabel takes many times as long on these networks.
+/// Boost.Graph's search-tree algorithm: its push-relabel takes about four times as long on these networks.
 void boostMaxFlow(benchmark::State& state, MakeTile makeTile)
 {
     ReferenceNetwork reference = referenceOf(networkOf(makeTile()));
@@ -129,10 +129,17 @@ void boostMaxFlow(benchmark::State& state, MakeTile makeTile)
         benchmark::DoNotOptimize(reference.boykovKolmogorov());
 }
 
+/// A first cut has to map its memory; what earlier benchmarks left behind must not spare it that.
+void releaseFreedMemory()
+{
+    malloc_trim(0);
+}
+
 void firstCut(benchmark::State& state, MakeTile makeTile)
 {
     const SingleThreaded singleThreaded;
     const cv::Mat tile = makeTile();
+    releaseFreedMemory();
     for (auto _ : state) {
         CEMCutter cutter;
         cutFirst(cutter, tile);
@@ -161,11 +168,11 @@ double processBytes(const std::string& field)
     throw std::runtime_error("The process status has no " + field);
 }
 
-/// Memory that earlier benchmarks freed must count neither as the peak nor as room that is already there.
 void resetPeakMemory()
 {
-    malloc_trim(0);
-    std::ofstream("/proc/self/clear_refs") << "5";
+    constexpr int RESET_PEAK_RESIDENT_SIZE = 5;
+    releaseFreedMemory();
+    std::ofstream("/proc/self/clear_refs") << RESET_PEAK_RESIDENT_SIZE;
 }
 
 void peakMemory(benchmark::State& state, MakeTile makeTile)

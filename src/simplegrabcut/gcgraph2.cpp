@@ -1,8 +1,22 @@
 #include "gcgraph2.h"
 
+#include "platformmemory.h"
+
 #include <cmath>
 #include <cstdio>
 #include <limits>
+
+namespace {
+
+template <class Element>
+void clearAndReserve(std::vector<Element>& elements, size_t count)
+{
+    elements.clear();
+    elements.reserve(count);
+    platform::preferLargePages(elements.data(), count * sizeof(Element));
+}
+
+} // namespace
 
 /// Grows one tree from each terminal, pushes flow along the path on which they meet, and repairs the trees.
 template <class TWeight>
@@ -13,6 +27,7 @@ public:
 
     void run()
     {
+        gatherSourceWeights();
         plantTrees();
         for (int bridge = growTrees(); bridge != NO_EDGE; bridge = growTrees()) {
             augment(bridge);
@@ -45,6 +60,22 @@ private:
     {
         v.parent = ORPHAN;
         m_orphans.push_back(&v);
+    }
+
+    /// Blank paper can lean to the source ever so slightly, and each of its pixels would then need a long path of its
+    /// own to the sink. Passing a weight on along an edge changes the capacity of no cut, so small ones are first
+    /// swept together.
+    void gatherSourceWeights()
+    {
+        for (Vtx& v : m_graph.vtcs) {
+            for (int ei = v.first; ei != NO_EDGE && v.weight > 0; ei = m_edges[ei].next) {
+                const Edge& edge = m_edges[ei];
+                if (edge.dst > indexOf(v) && v.weight <= edge.weight / 2) {
+                    push(ei, v.weight);
+                    m_graph.addTermWeights(edge.dst, std::exchange(v.weight, 0), 0);
+                }
+            }
+        }
     }
 
     void plantTrees()
@@ -230,6 +261,14 @@ private:
     std::vector<Vtx*> m_orphans;
     int m_now = 0;
 };
+
+template <class TWeight>
+void GCGraph<TWeight>::create(size_t vtxCount, size_t edgeCount)
+{
+    clearAndReserve(vtcs, vtxCount);
+    clearAndReserve(edges, edgeCount);
+    flow = 0;
+}
 
 template <class TWeight>
 TWeight GCGraph<TWeight>::maxFlow()

@@ -48,14 +48,7 @@ public:
     };
 
     /// Empties the graph, keeping its storage, and reserves room. An edge pair counts as two.
-    void create(size_t vtxCount, size_t edgeCount)
-    {
-        vtcs.clear();
-        edges.clear();
-        vtcs.reserve(vtxCount);
-        edges.reserve(edgeCount);
-        flow = 0;
-    }
+    void create(size_t vtxCount, size_t edgeCount);
 
     /// Vertices are numbered from 0 as they are added.
     int addVtx()
