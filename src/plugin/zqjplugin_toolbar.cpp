@@ -3,6 +3,7 @@
 #include "platformpaths.h"
 #include "toolregistry.h"
 #include "ucmdirecttools.h"
+#include "ucmfreetool.h"
 
 #include <wx/intl.h>
 
@@ -27,7 +28,7 @@ std::unique_ptr<UCMTool> create(std::string_view name)
 constexpr ToolRow TOOL_TABLE[] = {
     // {"Spot", "R:Spot", wxTRANSLATE("Spot"), 142, create<UCMSpotTool>},
 
-    // {"Free", "R:Free", wxTRANSLATE("Free Shape"), 110, create<UCMFreeTool>},
+    {"Free", "R:Free", wxTRANSLATE("Free Shape"), 110, create<UCMFreeTool>},
 
     {"Object", "R:Object", wxTRANSLATE("Object"), 111, create<UCMObjectTool>},
     {"Frame", "R:Frame", wxTRANSLATE("Whole Page"), 112, create<UCMFrameTool>},
