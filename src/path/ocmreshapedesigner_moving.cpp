@@ -46,7 +46,8 @@ void OCMReshapeDesigner::moveHandleBy(ASFixed dx, ASFixed dy, std::string_view t
 
 void OCMReshapeDesigner::rotateOppositeHandle(ASFixedPoint previous, ASFixedPoint current, std::string_view tag)
 {
-    moveHandleBy(subtractFixed(current.h, previous.h), subtractFixed(current.v, previous.v), tag, false);
+    const auto [dx, dy] = offsetBetween(previous, current);
+    moveHandleBy(dx, dy, tag, false);
 
     // In page space: rounded to pixels, the small turns of a slow drag would never move a short handle at all.
     if (const PointRef opposite = tag == TAG_HANDLE_V ? m_handleY : m_handleV)

@@ -93,7 +93,8 @@ bool isAtAnchor(ASFixedPoint point, ASFixedPoint anchor)
     const auto matches = [](ASFixed offset) {
         return -ANCHOR_MATCH_TOLERANCE <= offset && offset < ANCHOR_MATCH_TOLERANCE;
     };
-    return matches(subtractFixed(point.h, anchor.h)) && matches(subtractFixed(point.v, anchor.v));
+    const auto [dx, dy] = offsetBetween(anchor, point);
+    return matches(dx) && matches(dy);
 }
 
 std::optional<std::size_t> findSegmentByAnchor(ASFixedPoint anchor, const PathSegments& outline)

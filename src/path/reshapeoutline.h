@@ -33,6 +33,11 @@ inline ASFixedPoint offsetPoint(ASFixedPoint point, ASFixed dx, ASFixed dy)
     return {addFixed(point.h, dx), addFixed(point.v, dy)};
 }
 
+inline ASFixedPoint offsetBetween(ASFixedPoint from, ASFixedPoint to)
+{
+    return {subtractFixed(to.h, from.h), subtractFixed(to.v, from.v)};
+}
+
 /// Null when the segment's operator has no such point.
 PointRef getSegmentPoint(pdePathSegmentInfo& segment, SegmentPoint which);
 

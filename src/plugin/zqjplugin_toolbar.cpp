@@ -4,6 +4,7 @@
 #include "toolregistry.h"
 #include "ucmdirecttools.h"
 #include "ucmfreetool.h"
+#include "ucmreshapetool.h"
 
 #include <wx/intl.h>
 
@@ -32,7 +33,7 @@ constexpr ToolRow TOOL_TABLE[] = {
 
     {"Object", "R:Object", wxTRANSLATE("Object"), 111, create<UCMObjectTool>},
     {"Frame", "R:Frame", wxTRANSLATE("Whole Page"), 112, create<UCMFrameTool>},
-    // {"Reshape", "R:Reshape", wxTRANSLATE("Reshape Object"), 114, create<UCMReshapeTool>},
+    {"Reshape", "R:Reshape", wxTRANSLATE("Reshape Object"), 114, create<UCMReshapeTool>},
     {"Edit", "R:Edit", wxTRANSLATE("Change Object Color"), 113, create<UCMEditTool>},
     {"Delete", "R:Delete", wxTRANSLATE("Delete All Added Objects"), 115, create<UCMDeleteTool>},
 };
