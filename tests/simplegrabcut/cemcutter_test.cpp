@@ -201,7 +201,7 @@ TEST(CEMCutter, GivesTheSameOutlineEveryTime)
     // With nothing in it but blotches, the outline depends on how the colours happen to be clustered.
     cv::Mat tile(12, 12, CV_8UC3);
     cv::RNG(1).fill(tile, cv::RNG::UNIFORM, 0, 256);
-    cv::resize(tile, tile, {SIDE, SIDE});
+    cv::resize(tile, tile, {SIDE, SIDE}, 0, 0, cv::INTER_NEAREST);
 
     const cv::Mat first = Cutter(tile).cutArea();
     cv::setRNGSeed(12345);

@@ -62,6 +62,20 @@ TEST(SimpleGrabCut, LearnsOnlyWhenAskedToOrWhenItNeverHas)
     EXPECT_EQ(differingPixels(grabCut.result(), maskOf(kept)), 0);
 }
 
+TEST(SimpleGrabCut, KeepsEveryWeightFiniteOnFlatColor)
+{
+    cv::Mat image(SIZE, CV_8UC3, PAPER);
+    image({40, 40, 30, 30}) = INK;
+    SimpleGrabCut grabCut(image, maskOf(SCOPE));
+    grabCut.cutOut(SimpleGrabCut::LEARN_AND_SAVE);
+
+    GCGraph<double> graph;
+    grabCut.constructGCGraph(graph);
+    ASSERT_EQ(std::ssize(graph.getVertices()), SCOPE.area());
+    for (const auto& vertex : graph.getVertices())
+        ASSERT_TRUE(std::isfinite(vertex.weight));
+}
+
 TEST(SimpleGrabCut, RefusesWhatItCannotCut)
 {
     const cv::Mat image(SIZE, CV_8UC3, PAPER);
