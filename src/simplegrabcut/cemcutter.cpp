@@ -25,6 +25,11 @@ bool attempt(Work work)
     }
 }
 
+cv::Size sizeOf(const CEMboundingBox& box)
+{
+    return {box.right - box.left, box.top - box.bottom};
+}
+
 cv::Point toCvPoint(float x, float y)
 {
     return {int(x), int(y)};
@@ -105,6 +110,15 @@ std::vector<CEMpostItPoint> extractContours(const cv::Mat& result)
 CEMCutter::CEMCutter() = default;
 CEMCutter::~CEMCutter() = default;
 
+void CEMCutter::checkCutSize(const CEMboundingBox& box, int tileColumns)
+{
+    const double cutSize = double(sizeOf(box).width) * tileColumns * sizeOf(box).height;
+    require(cutSize >= MIN_SIMPLE_GRABCUT_CUT_SIZE, ERROR_TARGET_TOO_SMALL,
+            "(img_size.width * argTile->cols * img_size.height) >= MIN_SIMPLE_GRABCUT_CUT_SIZE");
+    require(cutSize <= MAX_SIMPLE_GRABCUT_CUT_SIZE, ERROR_OUT_OF_MEMORY,
+            "(img_size.width * argTile->cols * img_size.height) <= MAX_SIMPLE_GRABCUT_CUT_SIZE");
+}
+
 void CEMCutter::init(const cv::Mat* argTile, const CEMboundingBox& box, const std::vector<CEMrealPoint>& argScope,
                      int argScopeNum)
 {
@@ -112,16 +126,10 @@ void CEMCutter::init(const cv::Mat* argTile, const CEMboundingBox& box, const st
     require(argTile != nullptr, ERROR_CUTTER_ARGUMENT, "argTile != NULL");
     require(!argScope.empty(), ERROR_CUTTER_ARGUMENT, "argScope.size() != 0");
     require(argScopeNum > 0, ERROR_CUTTER_ARGUMENT, "argScopeNum > 0");
-
-    const cv::Size size(box.right - box.left, box.top - box.bottom);
-    const double cutSize = double(size.width) * argTile->cols * size.height;
-    require(cutSize >= MIN_SIMPLE_GRABCUT_CUT_SIZE, ERROR_TARGET_TOO_SMALL,
-            "(img_size.width * argTile->cols * img_size.height) >= MIN_SIMPLE_GRABCUT_CUT_SIZE");
-    require(cutSize <= MAX_SIMPLE_GRABCUT_CUT_SIZE, ERROR_OUT_OF_MEMORY,
-            "(img_size.width * argTile->cols * img_size.height) <= MAX_SIMPLE_GRABCUT_CUT_SIZE");
+    checkCutSize(box, argTile->cols);
 
     m_tile = *argTile;
-    if (attempt([&] { m_scopeMask = makeScopeMask(size, argScope, argScopeNum); }))
+    if (attempt([&] { m_scopeMask = makeScopeMask(sizeOf(box), argScope, argScopeNum); }))
         buildGrabCut();
 }
 

@@ -64,6 +64,9 @@ public:
     static constexpr int MIN_SIMPLE_GRABCUT_CUT_SIZE = 100;
     static constexpr int MAX_SIMPLE_GRABCUT_CUT_SIZE = 1463062500;
 
+    /// Raises what init() would for a box and a tile of that size, so that a caller can ask before it makes the tile.
+    static void checkCutSize(const CEMboundingBox& box, int tileColumns);
+
     CEMCutter();
     ~CEMCutter();
 
