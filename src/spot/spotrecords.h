@@ -1,0 +1,57 @@
+#pragma once
+
+#include "comsettings.h"
+#include "contentwalk.h"
+
+#include <string>
+#include <vector>
+
+enum class MarkerKind
+{
+    OperationStart = 0,
+    Deletion = 3,
+    Contour = 5,
+    Inside = 7,  ///< the user's choice, before it is a dot or a line
+    Outside = 8, ///< likewise
+    InsideDot = 9,
+    OutsideDot = 10,
+    InsideLine = 11,
+    OutsideLine = 12,
+};
+
+/// One entry of the marker history. Every user operation is an OperationStart followed by its dots, lines or
+/// deletions, and then by one Contour for each path of the cut that it caused.
+struct MarkerInfo
+{
+    int elementIndex = -1; ///< of a dot's or a line's path in the marker container
+    ASFixedPoint start{};
+    ASFixedPoint end{};
+    int width = 0;      ///< a MARK_SIZE_* code
+    bool active = true; ///< false for a dot or a line that has been deleted
+    MarkerKind kind = MarkerKind::OperationStart;
+    std::vector<int> path{}; ///< of a Deletion: the positions in the history of what it switched off
+
+    bool isDotOrLine() const { return kind >= MarkerKind::InsideDot; }
+};
+
+/// A point of a dot stroke that is not on the page yet.
+struct MarkerAnnotInfo
+{
+    ASFixedPoint point;
+    MarkerKind kind;
+};
+
+/// A spot object that the user picked, or that a commit added.
+struct SimpleTargetElementStruct
+{
+    Ref<PDEPath> element{};       ///< a copy of the object's path; null when nothing was found
+    Ref<PDEPath> strokeElement{}; ///< a copy of its selection outline, when it has one
+    int index = -1;               ///< of the object's container in `content`
+    PDEContent content = nullptr; ///< borrowed
+    ContainerPath path{};         ///< from the page content down to `content`
+    int pageNumber = -1;
+    std::string strokeTag{}; ///< of the container that holds the selection outline
+};
+
+/// The selection outlines are told apart by one decimal digit.
+inline constexpr std::size_t MAX_SELECTED_TARGETS = 10;
