@@ -1,0 +1,10 @@
+#pragma once
+
+#include "sdkviewer.h"
+
+namespace host {
+
+/// The default tool: dragging with it scrolls the view.
+AVTool handTool();
+
+} // namespace host

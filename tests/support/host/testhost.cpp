@@ -1,0 +1,78 @@
+#include "testhost.h"
+
+#include "sdkhost.h"
+
+namespace test {
+
+TestHost::TestHost()
+{
+    if (!importHostTables(host::calls::getTable))
+        throw std::runtime_error("the host lacks a table");
+}
+
+TestHost::TestHost(const Path& pdf) : TestHost()
+{
+    open(pdf);
+}
+
+TestHost::~TestHost()
+{
+    EXPECT_NO_THROW(m_application.closeAll());
+}
+
+AVDoc TestHost::open(const Path& pdf)
+{
+    return &m_application.open(pdf);
+}
+
+Path TestHost::save()
+{
+    const Path file = scratchFile("saved.pdf");
+    m_application.save(file);
+    return file;
+}
+
+AVDevPoint TestHost::toDevice(double x, double y) const
+{
+    return AVPageViewPointToDevice(pageView(), {FloatToASFixed(x), FloatToASFixed(y)});
+}
+
+void TestHost::undo()
+{
+    runWithoutAlert(&host::Application::undo);
+}
+
+void TestHost::redo()
+{
+    runWithoutAlert(&host::Application::redo);
+}
+
+void TestHost::drag(const std::vector<AVDevPoint>& positions, std::uint32_t modifiers)
+{
+    std::size_t next = 1;
+    m_application.click(positions.at(0), modifiers,
+                        [&] { return next < positions.size() ? std::optional(positions[next++]) : std::nullopt; });
+}
+
+testing::AssertionResult TestHost::holdsNothing() const
+{
+    for (const auto& document : m_application.documents()) {
+        if (const auto held = document->pdf.acquisitions(); held != host::pdf::Acquisitions{})
+            return testing::AssertionFailure() << held.pages << " pages and " << held.contents << " contents are held";
+        if (document->undoList.isOperationOpen())
+            return testing::AssertionFailure() << "an undo operation is open";
+        if (document->view.isHeld())
+            return testing::AssertionFailure() << "a view operation is open";
+    }
+    return testing::AssertionSuccess();
+}
+
+void TestHost::runWithoutAlert(void (host::Application::*command)())
+{
+    const std::size_t before = m_alerts.size();
+    (m_application.*command)();
+    if (m_alerts.size() > before)
+        throw std::runtime_error(m_alerts.back());
+}
+
+} // namespace test
