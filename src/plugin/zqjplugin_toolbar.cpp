@@ -5,6 +5,7 @@
 #include "ucmdirecttools.h"
 #include "ucmfreetool.h"
 #include "ucmreshapetool.h"
+#include "ucmspottool.h"
 
 #include <wx/intl.h>
 
@@ -27,10 +28,8 @@ std::unique_ptr<UCMTool> create(std::string_view name)
 
 /// In the order of the buttons.
 constexpr ToolRow TOOL_TABLE[] = {
-    // {"Spot", "R:Spot", wxTRANSLATE("Spot"), 142, create<UCMSpotTool>},
-
+    {"Spot", "R:Spot", wxTRANSLATE("Spot"), 142, create<UCMSpotTool>},
     {"Free", "R:Free", wxTRANSLATE("Free Shape"), 110, create<UCMFreeTool>},
-
     {"Object", "R:Object", wxTRANSLATE("Object"), 111, create<UCMObjectTool>},
     {"Frame", "R:Frame", wxTRANSLATE("Whole Page"), 112, create<UCMFrameTool>},
     {"Reshape", "R:Reshape", wxTRANSLATE("Reshape Object"), 114, create<UCMReshapeTool>},

@@ -52,10 +52,6 @@ public:
     /// Ends the group of points that one undo takes back.
     void initDrafter() { m_drafter.beginPointGroup(); }
 
-    /// Closes the outline, if it has enough points.
-    void addScopePoint();
-    void setScopePaintOp(bool visible);
-
     /// Takes back the last group of points. With the first point the work ends.
     void cancelScope();
     /// Opens the closed outline again and takes back its last group of points.
@@ -65,9 +61,8 @@ public:
 
     // Cutting (ocmspotdesigner_cut.cpp). Each cut drafts a new group of contours; only the latest is painted.
 
-    /// The first cut of the closed area. What is painted on the page is in the picture, so the outline is to be
-    /// hidden meanwhile. Needs the drafter container.
-    void cutOutScope();
+    /// Closes an area that has enough points, cuts it for the first time and prepares the page for corrections.
+    void cutClosedScope();
     /// Cuts again with the dots and lines that are not deleted. Hide the latest group first.
     void recutWithMarkers(int cutCount, bool incremental);
     /// Makes the cutter forget the dots and lines that it has been given. The page does not change.
@@ -75,7 +70,6 @@ public:
 
     // Corrections (ocmspotdesigner_markers.cpp). `kind` is Inside or Outside.
 
-    void beginMarking() { appendContainer(TAG_MARKER); }
     /// Begins a user operation, which is what one undo takes back.
     void addMarkerInfo() { m_markerInfos.emplace_back(); }
 
@@ -153,7 +147,11 @@ private:
     void removeContainers(TagList tags);
 
     void startScope(AVPageView view, ASFixedPoint point);
+    void closeScope();
+    void setScopePaintOp(bool visible);
 
+    void cutOutScope();
+    void beginMarking() { appendContainer(TAG_MARKER); }
     /// Raises ERROR_CUTTER_STATE before the first cut.
     CEMCutter& cutter() const;
     std::vector<CEMstrokeInfo> makeCutterStrokes() const;

@@ -7,6 +7,21 @@ static_assert(static_cast<int>(MarkerKind::InsideDot) == CEM_INSIDE_DOT &&
               static_cast<int>(MarkerKind::InsideLine) == CEM_INSIDE_LINE &&
               static_cast<int>(MarkerKind::OutsideLine) == CEM_OUTSIDE_LINE);
 
+void OCMSpotDesigner::cutClosedScope()
+{
+    closeScope();
+    initDrafter();
+    addMarkerInfo();
+    appendContainer(TAG_DRAFTER);
+
+    // The outline is page content, and would be cut along with the artwork.
+    setScopePaintOp(false);
+    cutOutScope();
+    setScopePaintOp(true);
+
+    beginMarking();
+}
+
 void OCMSpotDesigner::cutOutScope()
 {
     logutil::reportingOutOfMemory([this] {

@@ -65,10 +65,9 @@ void OCMSpotDesigner::flushScopeDragPoints()
     });
 }
 
-void OCMSpotDesigner::addScopePoint()
+void OCMSpotDesigner::closeScope()
 {
-    if (hasEnoughPoints())
-        editContainer(TAG_SCOPE, [this](PDEContent scope) { m_drafter.closeScope(scope); });
+    editContainer(TAG_SCOPE, [this](PDEContent scope) { m_drafter.closeScope(scope); });
 }
 
 void OCMSpotDesigner::setScopePaintOp(bool visible)

@@ -37,7 +37,7 @@ SimpleTargetElementStruct OCMSpotDesigner::makeTargetRecord(const ElementPlace& 
     const PDEPath path = pathInContainer(object.element);
     if (!path)
         return {};
-    return {.element = copyElement(path),
+    return {.element = retain(path),
             .index = object.index,
             .content = object.content,
             .path = object.containerPath,
@@ -69,7 +69,7 @@ void OCMSpotDesigner::addStroke(SimpleTargetElementStruct& target)
             return;
         const Ref<PDEPath> outline = createStrokeOutline(target.element);
         appendElement(outlines, wrapInTaggedContainer(outline, tag));
-        target.strokeElement = copyElement(outline);
+        target.strokeElement = outline;
         target.strokeTag = tag;
     });
 }

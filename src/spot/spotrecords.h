@@ -44,8 +44,8 @@ struct MarkerAnnotInfo
 /// A spot object that the user picked, or that a commit added.
 struct SimpleTargetElementStruct
 {
-    Ref<PDEPath> element{};       ///< a copy of the object's path; null when nothing was found
-    Ref<PDEPath> strokeElement{}; ///< a copy of its selection outline, when it has one
+    Ref<PDEPath> element{};       ///< the very path in the object's container; null when nothing was found
+    Ref<PDEPath> strokeElement{}; ///< its selection outline, when it has one
     int index = -1;               ///< of the object's container in `content`
     PDEContent content = nullptr; ///< borrowed
     ContainerPath path{};         ///< from the page content down to `content`

@@ -1,0 +1,66 @@
+#include "ucmspotdialog.h"
+
+#include "hostmodal.h"
+
+#include <wx/intl.h>
+
+void UCMSpotDialog::toggleTarget(SimpleTargetElementStruct target)
+{
+    if (!target.element)
+        return;
+    if (!m_selectedTargets.empty() && target.pageNumber != m_selectedTargets.front().pageNumber)
+        return;
+
+    const auto selected = std::ranges::find_if(m_selectedTargets, [&](const SimpleTargetElementStruct& entry) {
+        return entry.index == target.index && entry.path == target.path;
+    });
+    if (selected == m_selectedTargets.end()) {
+        selectTarget(std::move(target));
+    } else if (m_selectedTargets.size() == 1) {
+        clearSelection();
+    } else {
+        m_ocmSpotDesigner->removeStroke(*selected);
+        m_selectedTargets.erase(selected);
+    }
+}
+
+void UCMSpotDialog::selectTarget(SimpleTargetElementStruct target)
+{
+    if (m_selectedTargets.size() == MAX_SELECTED_TARGETS) {
+        showError(*this, _("The maximum number of objects that can be selected has been reached. Please deselect some "
+                           "of the objects and then select again."));
+        return;
+    }
+
+    // Listed before it is drawn, so that clearSelection() knows of the marks even if drawing them fails.
+    m_selectedTargets.push_back(std::move(target));
+    if (m_selectedTargets.size() == 1) {
+        m_ocmSpotDesigner->setPageNum(m_selectedTargets.front().pageNumber);
+        m_ocmSpotDesigner->appendContainer(TAG_STROKE);
+    }
+    m_ocmSpotDesigner->addStroke(m_selectedTargets.back());
+}
+
+void UCMSpotDialog::validateSelection()
+{
+    // The host's undo and redo take the outlines away, and may have moved the objects.
+    if (!m_selectedTargets.empty() && m_ocmSpotDesigner->getStrokeCount() != std::ssize(m_selectedTargets))
+        clearSelection();
+}
+
+void UCMSpotDialog::clearSelection()
+{
+    if (m_selectedTargets.empty())
+        return;
+    m_ocmSpotDesigner->removeContainers(TAG_STROKE);
+    m_selectedTargets.clear();
+}
+
+void UCMSpotDialog::onAdjustAnchorPoints()
+{
+    validateSelection();
+    if (m_selectedTargets.empty()) {
+        showError(*this, _("Please select a target object."));
+        return;
+    }
+}
