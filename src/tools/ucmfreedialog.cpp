@@ -1,5 +1,6 @@
 #include "ucmfreedialog.h"
 
+#include "guard.h"
 #include "pictures.h"
 #include "toolregistry.h"
 
@@ -36,7 +37,8 @@ void UCMFreeDialog::closeShapeIfPossible()
 
 void UCMFreeDialog::discardShape()
 {
-    m_designer.reset();
+    if (m_designer)
+        withFinalStep([this] { m_designer->removeAllPoints(); }, [this] { m_designer.reset(); });
 }
 
 wxSizer* UCMFreeDialog::createLineColorControls()

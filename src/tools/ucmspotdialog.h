@@ -76,6 +76,9 @@ private:
     void validateSelection();
     void clearSelection();
     void onAdjustAnchorPoints();
+    void showTargetPage(AVPageView pageView) const;
+    void openAnchorCountDialog(AVPageView pageView) const;
+    void refreshTargets();
 
     // Correcting the contours and creating the objects (ucmspotdialog_marking.cpp).
     void onSpecifyAdjustCursor();

@@ -1,8 +1,27 @@
 #include "ucmspotdialog.h"
 
 #include "hostmodal.h"
+#include "hostscopes.h"
+#include "ucmsimplepathdialog.h"
 
 #include <wx/intl.h>
+
+namespace {
+
+/// The path of the spot object that now stands at the target's place, or null.
+PDEPath pathAtPlaceOf(const SimpleTargetElementStruct& target)
+{
+    const PageContent page(currentDocument(), target.pageNumber);
+    const PDEElement object = findElementAt(page.content(), target.path, target.index);
+    return object && isSpotObject(object) ? pathInContainer(object) : nullptr;
+}
+
+bool hasMoved(const SimpleTargetElementStruct& target)
+{
+    return pathAtPlaceOf(target) != target.element;
+}
+
+} // namespace
 
 void UCMSpotDialog::toggleTarget(SimpleTargetElementStruct target)
 {
@@ -44,7 +63,10 @@ void UCMSpotDialog::selectTarget(SimpleTargetElementStruct target)
 void UCMSpotDialog::validateSelection()
 {
     // The host's undo and redo take the outlines away, and may have moved the objects.
-    if (!m_selectedTargets.empty() && m_ocmSpotDesigner->getStrokeCount() != std::ssize(m_selectedTargets))
+    if (m_selectedTargets.empty())
+        return;
+    if (m_ocmSpotDesigner->getStrokeCount() != std::ssize(m_selectedTargets) ||
+        std::ranges::any_of(m_selectedTargets, hasMoved))
         clearSelection();
 }
 
@@ -62,5 +84,39 @@ void UCMSpotDialog::onAdjustAnchorPoints()
     if (m_selectedTargets.empty()) {
         showError(*this, _("Please select a target object."));
         return;
+    }
+
+    const AVPageView pageView = AVDocGetPageView(currentDocument());
+    showTargetPage(pageView);
+    openAnchorCountDialog(pageView);
+    refreshTargets();
+}
+
+void UCMSpotDialog::showTargetPage(AVPageView pageView) const
+{
+    const PageViewOperation operation(pageView);
+    AVPageViewGoTo(pageView, m_ocmSpotDesigner->getPageNum());
+}
+
+void UCMSpotDialog::openAnchorCountDialog(AVPageView pageView) const
+{
+    std::vector<TargetPathElementStruct> targets;
+    for (const SimpleTargetElementStruct& selected : m_selectedTargets)
+        targets.push_back({.element = selected.element,
+                           .outlineElement = selected.strokeElement,
+                           .containerIndex = selected.index,
+                           .containerPath = selected.path,
+                           .pageNumber = selected.pageNumber,
+                           .outlineTag = selected.strokeTag});
+    openModalDialog<UCMSimplePathDialog>([&](UCMSimplePathDialog& dialog) { dialog.setTargets(targets, pageView); });
+}
+
+void UCMSpotDialog::refreshTargets()
+{
+    for (SimpleTargetElementStruct& target : m_selectedTargets) {
+        const PageContent page(currentDocument(), target.pageNumber);
+        target.element = retain(pathAtPlaceOf(target));
+        if (const PDEContent outline = findContainerContentByTag(page.content(), target.strokeTag))
+            target.strokeElement = retain(lastPathOf(outline));
     }
 }
