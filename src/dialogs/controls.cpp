@@ -99,3 +99,21 @@ void GroupBox::enableTitle(bool enable)
 {
     m_title->Enable(enable);
 }
+
+// The base class takes the title for a sign that all controls are children of the frame, and would misplace them.
+void GroupBox::RepositionChildren(const wxSize& minSize)
+{
+    const wxRect frame(m_position, m_size);
+    m_staticBox->SetSize(frame);
+
+    int top = 0;
+    int side = 0;
+    m_staticBox->GetBordersForSizer(&top, &side);
+    const wxSize borders(2 * side, top + side);
+    m_position += wxPoint(side, top);
+    m_size -= borders;
+    wxBoxSizer::RepositionChildren(minSize - borders);
+
+    m_position = frame.GetPosition();
+    m_size = frame.GetSize();
+}

@@ -61,6 +61,8 @@ public:
     /// Greys the title alone.
     void enableTitle(bool enable);
 
+    void RepositionChildren(const wxSize& minSize) override;
+
 private:
     wxWindow* m_title;
 };

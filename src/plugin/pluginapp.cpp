@@ -11,6 +11,14 @@ PluginApp::PluginApp()
     SetExitOnFrameDelete(false);
 }
 
+bool PluginApp::Initialize(int& argumentCount, wxChar** arguments)
+{
+    if (!wxAppBase::Initialize(argumentCount, arguments) || !platform::joinNativeToolkit())
+        return false;
+    WakeUpIdle();
+    return true;
+}
+
 void PluginApp::CallEventHandler(wxEvtHandler* handler, wxEventFunctor& functor, wxEvent& event) const
 {
     guarded([&] { wxApp::CallEventHandler(handler, functor, event); });

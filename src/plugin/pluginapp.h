@@ -10,6 +10,9 @@ class PluginApp : public wxApp
 public:
     PluginApp();
 
+    /// The base class would start GTK as if the process were ours, and GTK warns of that.
+    bool Initialize(int& argumentCount, wxChar** arguments) override;
+
     /// Every handler of every window is called from here, and so inside the guard.
     void CallEventHandler(wxEvtHandler* handler, wxEventFunctor& functor, wxEvent& event) const override;
 };

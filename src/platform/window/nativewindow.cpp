@@ -28,6 +28,16 @@ void query(GtkWidget* window, void (*get)(GtkWindow*, int*, int*), int* first, i
 
 } // namespace
 
+bool joinNativeToolkit()
+{
+    if (!gtk_init_check(nullptr, nullptr))
+        return false;
+    wxConvFileName = &wxConvUTF8;
+    // The toolkit's idle handling hooks into this class, and gives the reference back when it ends.
+    g_type_class_ref(GTK_TYPE_WIDGET);
+    return true;
+}
+
 ForeignFrame::ForeignFrame(void* nativeWindow)
 {
     if (!nativeWindow)

@@ -6,6 +6,10 @@
 
 namespace platform {
 
+/// The desktop's part of starting the toolkit, for a process in which the desktop's own toolkit is already running.
+/// False without a display.
+bool joinNativeToolkit();
+
 /// Stands for a top-level window that belongs to someone else, so that toolkit windows can float and be centred
 /// over it. It never shows, moves or destroys that window. Its children go when it goes.
 class ForeignFrame : public wxFrame
