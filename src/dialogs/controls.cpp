@@ -88,7 +88,10 @@ int getMaxControlWidth(wxWindow* parent, const std::vector<wxString>& labels, Co
     return width;
 }
 
-GroupBox::GroupBox(wxWindow* parent, const wxString& title) : GroupBox(parent, createLabel(parent, title)) {}
+GroupBox::GroupBox(wxWindow* parent, const wxString& title) : GroupBox(parent, createLabel(parent, title))
+{
+    platform::setSideMargins(*m_title, BLOCK_BORDER);
+}
 
 GroupBox::GroupBox(wxWindow* parent, wxWindow* title)
     : wxStaticBoxSizer(new wxStaticBox(parent, wxID_ANY, title), wxVERTICAL), m_title(title)
@@ -100,6 +103,11 @@ void GroupBox::enableTitle(bool enable)
     m_title->Enable(enable);
 }
 
+wxSize GroupBox::CalcMin()
+{
+    return wxStaticBoxSizer::CalcMin() + wxSize(2 * BLOCK_BORDER, BLOCK_BORDER);
+}
+
 // The base class takes the title for a sign that all controls are children of the frame, and would misplace them.
 void GroupBox::RepositionChildren(const wxSize& minSize)
 {
@@ -109,6 +117,7 @@ void GroupBox::RepositionChildren(const wxSize& minSize)
     int top = 0;
     int side = 0;
     m_staticBox->GetBordersForSizer(&top, &side);
+    side += BLOCK_BORDER;
     const wxSize borders(2 * side, top + side);
     m_position += wxPoint(side, top);
     m_size -= borders;

@@ -61,6 +61,7 @@ public:
     /// Greys the title alone.
     void enableTitle(bool enable);
 
+    wxSize CalcMin() override;
     void RepositionChildren(const wxSize& minSize) override;
 
 private:

@@ -3,6 +3,7 @@
 #include "colorconversion.h"
 #include "comcolor.h"
 #include "comenvironment.h"
+#include "nativewindow.h"
 #include "platformpaths.h"
 
 #include <wx/image.h>
@@ -42,18 +43,25 @@ wxImage createFramedSwatch(const COMColorInfo& color, int size)
 
 wxBitmapComboBox* createSwatchCombo(wxWindow* parent)
 {
-    return new wxBitmapComboBox(parent, wxID_ANY, {}, wxDefaultPosition, wxDefaultSize, 0, nullptr, wxCB_READONLY);
+    auto* combo =
+        new wxBitmapComboBox(parent, wxID_ANY, {}, wxDefaultPosition, wxDefaultSize, 0, nullptr, wxCB_READONLY);
+    platform::ellipsizeItems(*combo);
+    return combo;
 }
 
 wxBitmapComboBox* createPaletteCombo(wxWindow* parent, int selected)
 {
+    // For the swatch, the arrow and the frame.
+    constexpr int widthBesideName = 80;
+
     wxBitmapComboBox* combo = createSwatchCombo(parent);
+    int nameWidth = 0;
     for (int index = 0; index < PALETTE_COLOR_COUNT; ++index) {
         const COMColor color(index);
         combo->Append(color.getName(), wxBitmap(createSwatch(color.getRGB())));
+        nameWidth = std::max(nameWidth, combo->GetTextExtent(color.getName()).x);
     }
     combo->SetSelection(selected);
-    combo->SetMinSize(wxDefaultSize);
-    combo->InvalidateBestSize();
+    combo->SetMinSize({nameWidth + widthBesideName, wxDefaultCoord});
     return combo;
 }

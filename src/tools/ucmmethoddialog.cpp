@@ -11,7 +11,7 @@ namespace {
 
 /// How much narrower than the window's content a text is, for the borders around it.
 constexpr int GUIDE_MARGIN = 16;
-constexpr int HINT_MARGIN = 28;
+constexpr int HINT_MARGIN = 32;
 constexpr int PAGES_TEXT_WIDTH = 160;
 
 } // namespace

@@ -98,6 +98,19 @@ void setAccessibleName(wxWindow& control, const wxString& name)
     atk_object_set_name(gtk_widget_get_accessible(control.GetHandle()), name.utf8_str());
 }
 
+void setSideMargins(wxWindow& control, int pixels)
+{
+    g_object_set(control.GetHandle(), "margin-start", pixels, "margin-end", pixels, nullptr);
+}
+
+void ellipsizeItems(wxWindow& comboBox)
+{
+    constexpr int gapAfterPicture = 4;
+    GList* cells = gtk_cell_layout_get_cells(GTK_CELL_LAYOUT(comboBox.GetHandle()));
+    g_object_set(g_list_last(cells)->data, "ellipsize", PANGO_ELLIPSIZE_END, "xpad", gapAfterPicture, nullptr);
+    g_list_free(cells);
+}
+
 void removeButtonPadding(wxWindow& button)
 {
     const Owned<GtkCssProvider> style(gtk_css_provider_new(), g_object_unref);

@@ -36,6 +36,12 @@ int wrappedTextHeight(const wxWindow& staticText, int width);
 /// What assistive technology calls a control that shows no text.
 void setAccessibleName(wxWindow& control, const wxString& name);
 
+/// Room to the left and right of a control that no sizer places.
+void setSideMargins(wxWindow& control, int pixels);
+
+/// Has a combo box cut a text that is too long for it. It would otherwise push its picture out of sight.
+void ellipsizeItems(wxWindow& comboBox);
+
 /// Takes away the padding that the desktop's theme puts around a button's picture.
 void removeButtonPadding(wxWindow& button);
 
