@@ -78,6 +78,7 @@ public:
     // The user's input on the active view, in device space with MODIFIER_* bits. It goes to the active tool, or
     // nowhere while the application is busy.
 
+    bool acceptsInput() const { return m_active && !isBusy(); }
     void movePointer(AVDevPoint position, std::uint32_t modifiers);
     /// Returns when the tool's mouse loop has ended.
     void click(AVDevPoint position, std::uint32_t modifiers, PointerSource polls);
@@ -114,7 +115,6 @@ private:
 
     void requireIdle() const;
     Document& commandTarget() const;
-    bool acceptsInput() const { return m_active && !isBusy(); }
 
     void onViewChanged(Document& document, std::uint32_t flags);
     void deactivate();

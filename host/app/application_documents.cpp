@@ -3,6 +3,8 @@
 #include "application.h"
 #include "handtool.h"
 
+#include <utility>
+
 namespace host {
 namespace {
 
@@ -29,7 +31,8 @@ Document& Application::documentOf(AVPageView handle) const
 
 void Application::setViewport(Size viewport)
 {
-    m_viewport = viewport;
+    if (std::exchange(m_viewport, viewport) == viewport)
+        return;
     for (const auto& document : m_documents)
         document->view.setViewport(viewport);
 }

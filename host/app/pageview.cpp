@@ -4,7 +4,6 @@ namespace host {
 namespace {
 
 constexpr int MARGIN = 16;
-constexpr std::uint32_t NO_FLAGS = 0;
 
 // Whatever box a file claims, device coordinates and their differences must fit an int.
 constexpr double MAX_PAGE_PIXELS = 1e8;
@@ -44,7 +43,7 @@ PageView::PageView(pdf::Document& document, Size viewport, Listener listener)
     m_document.onPageChanged([this](int pageNumber) {
         if (pageNumber == m_pageNumber)
             beginRevision();
-        m_listener(NO_FLAGS);
+        noteChange();
     });
 }
 
@@ -58,7 +57,7 @@ void PageView::goTo(int pageNumber)
     m_pageNumber = pageNumber;
     m_scroll.y = 0;
     layOutPage();
-    m_listener(PAGE_VIEW_PAGE_CHANGED);
+    noteChange(PAGE_VIEW_PAGE_CHANGED);
 }
 
 void PageView::zoomTo(double zoom, std::optional<AVDevPoint> fixed)
@@ -75,7 +74,7 @@ void PageView::zoomTo(double zoom, std::optional<AVDevPoint> fixed)
     layOutPage();
     const AVDevPoint after = toDevice(onPage);
     m_scroll = {shown.left + after.x - before.x, shown.top + after.y - before.y};
-    m_listener(PAGE_VIEW_ZOOM_CHANGED);
+    noteChange(PAGE_VIEW_ZOOM_CHANGED);
 }
 
 double PageView::zoomToFit() const
@@ -125,13 +124,13 @@ AVDevRect PageView::aperture() const
 void PageView::setViewport(Size viewport)
 {
     m_viewport = viewport;
-    m_listener(NO_FLAGS);
+    noteChange();
 }
 
 void PageView::scrollTo(AVDevPoint topLeft)
 {
     m_scroll = topLeft;
-    m_listener(NO_FLAGS);
+    noteChange();
 }
 
 void PageView::scrollBy(int right, int down)
@@ -152,19 +151,25 @@ void PageView::letGo()
     if (!isHeld())
         throw HostError("No operation on the page view is open.");
     --m_holds;
-    m_listener(NO_FLAGS);
+    noteChange();
 }
 
 void PageView::addFeedback(decltype(Feedback::shape) shape)
 {
     m_feedback.push_back({m_feedbackColor, std::move(shape)});
-    m_listener(NO_FLAGS);
+    noteChange();
 }
 
 void PageView::eraseFeedback()
 {
     m_feedback.clear();
-    m_listener(NO_FLAGS);
+    noteChange();
+}
+
+void PageView::noteChange(std::uint32_t flags)
+{
+    ++m_changeCount;
+    m_listener(flags);
 }
 
 void PageView::layOutPage()

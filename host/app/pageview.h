@@ -72,6 +72,8 @@ public:
 
     /// Changes whenever the page has to be drawn anew, scrolling aside. No two views ever have the same.
     std::uint64_t revision() const { return m_revision; }
+    /// Grows with every change, scrolling and feedback included.
+    std::uint64_t changeCount() const { return m_changeCount; }
 
     /// The view is not redrawn while it is held. Holds nest.
     void hold() { ++m_holds; }
@@ -85,6 +87,7 @@ public:
     const std::vector<Feedback>& feedback() const { return m_feedback; }
 
 private:
+    void noteChange(std::uint32_t flags = 0);
     void layOutPage();
     void beginRevision();
 
@@ -97,6 +100,7 @@ private:
     pdf::PageGeometry m_geometry;
     pdf::Matrix m_pageToDevice;
     std::uint64_t m_revision = 0;
+    std::uint64_t m_changeCount = 0;
     int m_holds = 0;
     AVColor m_feedbackColor;
     std::vector<Feedback> m_feedback;

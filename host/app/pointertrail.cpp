@@ -16,12 +16,6 @@ void PointerTrail::moveTo(AVDevPoint position)
         m_pending.push_back(position);
 }
 
-void PointerTrail::releaseAt(AVDevPoint position)
-{
-    moveTo(position);
-    m_released = true;
-}
-
 std::optional<AVDevPoint> PointerTrail::poll()
 {
     const bool isSample = ++m_polls % POLLS_PER_SAMPLE == 0;

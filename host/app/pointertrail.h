@@ -17,7 +17,8 @@ public:
     explicit PointerTrail(AVDevPoint pressed);
 
     void moveTo(AVDevPoint position);
-    void releaseAt(AVDevPoint position);
+    /// The button went up at the last position.
+    void release() { m_released = true; }
 
     /// The button is still down, and every position so far has been handed out.
     bool isWaiting() const { return m_pending.empty() && !m_released; }

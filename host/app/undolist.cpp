@@ -12,6 +12,16 @@ bool ask(AVUndoRec& entry, UndoProc member)
     return !proc || proc(&entry);
 }
 
+/// Menus ask after every event, so a handler that fails here has just answered no.
+bool permits(AVUndoRec& entry, UndoProc question)
+{
+    try {
+        return ask(entry, question);
+    } catch (...) {
+        return false;
+    }
+}
+
 } // namespace
 
 void UndoList::add(const AVUndoHandler& handler, void* data)
@@ -38,12 +48,12 @@ void UndoList::endOperation()
 
 bool UndoList::canUndo() const
 {
-    return !isOperationOpen() && m_done > 0 && ask(*m_entries[m_done - 1], &AVUndoHandler::canUndo);
+    return !isOperationOpen() && m_done > 0 && permits(*m_entries[m_done - 1], &AVUndoHandler::canUndo);
 }
 
 bool UndoList::canRedo() const
 {
-    return !isOperationOpen() && m_done < m_entries.size() && ask(*m_entries[m_done], &AVUndoHandler::canRedo);
+    return !isOperationOpen() && m_done < m_entries.size() && permits(*m_entries[m_done], &AVUndoHandler::canRedo);
 }
 
 void UndoList::undo()

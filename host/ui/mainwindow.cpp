@@ -1,0 +1,148 @@
+// The window's layout, and how it follows the application.
+
+#include "mainwindow.h"
+
+#include "dialogs.h"
+#include "eventguard.h"
+
+#include <gdkmm/monitor.h>
+#include <glibmm/main.h>
+#include <gtkmm/grid.h>
+
+namespace host::ui {
+namespace {
+
+constexpr Size PREFERRED_SIZE{1200, 1050};
+constexpr double PERCENT = 100;
+constexpr double SCROLLBAR_STEP = 48;
+
+Size initialSize(const Glib::RefPtr<Gdk::Display>& display)
+{
+    constexpr int ROOM_FOR_DECORATION = 60;
+    const auto monitor = display->get_monitor(0);
+    if (!monitor)
+        return PREFERRED_SIZE;
+    Gdk::Rectangle screen;
+    monitor->get_workarea(screen);
+    return {std::min(PREFERRED_SIZE.width, screen.get_width()),
+            std::min(PREFERRED_SIZE.height, screen.get_height() - ROOM_FOR_DECORATION)};
+}
+
+void setRange(Gtk::Scrollbar& bar, int start, int end, int extent)
+{
+    bar.get_adjustment()->configure(start, std::min(start, 0), std::max(end, extent), SCROLLBAR_STEP, end - start,
+                                    end - start);
+}
+
+} // namespace
+
+MainWindow::MainWindow(Application& application) : m_application(application)
+{
+    const Size size = initialSize(get_display());
+    set_default_size(size.width, size.height);
+    set_icon_name("x-office-document");
+    add_accel_group(m_widgets.shortcuts());
+
+    buildMenus();
+    buildNavigationBar();
+    addHandTool();
+    layOut();
+    for (Gtk::Scrollbar* bar : {&m_horizontalBar, &m_verticalBar})
+        bar->signal_value_changed().connect(sigc::mem_fun(*this, &MainWindow::onScrollbarMoved));
+    set_focus(m_canvas);
+    refresh();
+}
+
+MainWindow::~MainWindow()
+{
+    m_pendingRefresh.disconnect();
+}
+
+void MainWindow::layOut()
+{
+    auto& grid = *Gtk::make_managed<Gtk::Grid>();
+    int row = 0;
+    for (Gtk::Widget* bar : std::initializer_list<Gtk::Widget*>{&m_menuBar, &m_navigationBar, &m_toolBar, &m_tabs})
+        grid.attach(*bar, 0, row++, 2, 1);
+    grid.attach(m_canvas, 0, row);
+    grid.attach(m_verticalBar, 1, row);
+    grid.attach(m_horizontalBar, 0, row + 1);
+    grid.show_all();
+    add(grid);
+}
+
+bool MainWindow::on_delete_event(GdkEventAny*)
+{
+    m_widgets.trigger(m_actions.quit);
+    return true;
+}
+
+void MainWindow::onPageEntered(double number)
+{
+    m_canvas.grab_focus();
+    guarded(m_application, [&] {
+        if (const Document* document = m_application.activeDocument())
+            m_application.goToPage(static_cast<int>(std::clamp<double>(number, 1, document->pdf.pageCount())) - 1);
+    });
+}
+
+void MainWindow::onZoomEntered(double percent)
+{
+    m_canvas.grab_focus();
+    guarded(m_application, [&] { m_application.zoomTo(percent / PERCENT); });
+}
+
+void MainWindow::onScrollbarMoved()
+{
+    if (Document* document = m_application.activeDocument(); document && !m_settingScrollbars)
+        document->view.scrollTo({int(m_horizontalBar.get_value()), int(m_verticalBar.get_value())});
+}
+
+void MainWindow::refreshSoon()
+{
+    if (m_pendingRefresh.connected())
+        return;
+    m_pendingRefresh = Glib::signal_idle().connect(
+        [this] {
+            refresh();
+            return false;
+        },
+        Glib::PRIORITY_HIGH_IDLE);
+}
+
+void MainWindow::refresh()
+{
+    m_pendingRefresh.disconnect();
+    const Document* document = m_application.activeDocument();
+    const Glib::ustring title = document ? titleOf(*document) + " - " + PROGRAM_TITLE : PROGRAM_TITLE;
+    if (title.raw() != get_title().raw())
+        set_title(title);
+    m_widgets.refresh();
+    m_tabs.refresh();
+    refreshFields(document);
+    refreshScrollbars(document);
+    m_canvas.refresh();
+}
+
+void MainWindow::refreshFields(const Document* document)
+{
+    if (document) {
+        m_pageField.display(document->view.pageNumber() + 1, "of " + std::to_string(document->pdf.pageCount()));
+        m_zoomField.display(std::lround(document->view.zoom() * PERCENT), "%");
+    } else {
+        m_pageField.display(std::nullopt, "");
+        m_zoomField.display(std::nullopt, "%");
+    }
+}
+
+void MainWindow::refreshScrollbars(const Document* document)
+{
+    const AVDevRect aperture = document ? document->view.aperture() : AVDevRect{0, 0, 1, 1};
+    const Size extent = document ? document->view.extent() : Size{};
+    m_settingScrollbars = true;
+    setRange(m_horizontalBar, aperture.left, aperture.right, extent.width);
+    setRange(m_verticalBar, aperture.top, aperture.bottom, extent.height);
+    m_settingScrollbars = false;
+}
+
+} // namespace host::ui
