@@ -152,7 +152,8 @@ void Application::announceActive()
 
 bool Application::finishToolWork(Document& document)
 {
-    if (!notify(AVNotification::WillSaveOrClose, &document))
+    document.saveRefused = false;
+    if (!notify(AVNotification::WillSaveOrClose, &document) || document.saveRefused)
         return false;
     // An open operation means that a tool is still drafting on a page. Being put down makes it stop.
     if (document.undoList.isOperationOpen())

@@ -84,6 +84,11 @@ void AVDocSetViewDef(AVDoc document, const AVDocViewDef& viewDef)
         app().frontend().bringToFront();
 }
 
+void AVDocRefuseSave(AVDoc document)
+{
+    app().documentOf(document).saveRefused = true;
+}
+
 void AVAppRegisterTool(AVTool tool)
 {
     app().registerTool(tool);

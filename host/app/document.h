@@ -26,6 +26,7 @@ struct Document : AVDocRec
     PageView view;
     UndoList undoList;
     AVTool activeTool;
+    bool saveRefused = false; ///< by a plug-in, since the tools were last asked to finish their work
 };
 
 } // namespace host

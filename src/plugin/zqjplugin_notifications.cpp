@@ -71,13 +71,21 @@ void onPageViewChanged(AVDoc, std::uint32_t flags)
     }
 }
 
-void onRefreshNotification(AVDoc, std::uint32_t)
+bool refreshToolWindows()
+{
+    for (const auto& tool : pluginTools())
+        tool->resetDialog();
+    return true;
+}
+
+void onRefreshNotification(AVDoc document, std::uint32_t)
 {
     if (!gRefreshEnabled)
         return;
     const RefreshPause pause;
-    for (const auto& tool : pluginTools())
-        tool->resetDialog();
+    // A tool that failed may have left marks behind, and those must never reach a file.
+    if (!guarded(refreshToolWindows))
+        AVDocRefuseSave(document);
 }
 
 } // namespace
