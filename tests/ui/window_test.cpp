@@ -1,0 +1,213 @@
+// The real window without a plug-in, driven by the X server's own pointer and keyboard.
+
+#include "command.h"
+#include "pdffixture.h"
+#include "picture.h"
+#include "sdkhost.h"
+#include "viewer.h"
+
+#include <future>
+#include <gmock/gmock.h>
+#include <sstream>
+
+using namespace host::calls;
+using namespace test;
+using namespace testing;
+
+namespace {
+
+constexpr Rgb RED{255, 0, 0};
+constexpr Rgb BLUE{0, 0, 255};
+constexpr Rgb WHITE{255, 255, 255};
+
+// The host takes plain functions, so what the tool does and sees is kept here.
+std::function<void(AVPageView)> onClick;
+std::vector<int> keys;
+
+AVToolRec tool{
+    .keyDown =
+        [](AVTool, int key, std::uint32_t) {
+            keys.push_back(key);
+            return true;
+        },
+    .click =
+        [](AVTool, AVPageView view, int, int) {
+            onClick(view);
+            return true;
+        },
+};
+
+class Window : public Test
+{
+protected:
+    Window()
+    {
+        application.open(
+            makePdf({{.content = "1 0 0 rg 100 100 100 100 re f", .mediaBox = "50 50 650 850", .rotate = 90},
+                     {.content = "0 0 1 rg 0 0 600 800 re f"}}));
+        AVAppRegisterTool(&tool);
+        AVAppSetActiveTool(&tool, true);
+        onClick = [](AVPageView) {};
+        keys.clear();
+        viewer.waitUntilDrawn();
+    }
+
+    host::PageView& view() { return application.activeDocument()->view; }
+
+    AVDevPoint onScreen(double x, double y)
+    {
+        const AVDevPoint position = canvas.positionOf({x, y});
+        AVDevPoint root;
+        canvas.get_window()->get_root_coords(position.x, position.y, root.x, root.y);
+        return root;
+    }
+
+    /// What the screen shows at a point of the page.
+    Rgb colorAt(double x, double y)
+    {
+        const AVDevPoint root = onScreen(x, y);
+        const auto pixel = Gdk::Pixbuf::create(Gdk::Window::get_default_root_window(), root.x, root.y, 1, 1);
+        return {pixel->get_pixels()[0], pixel->get_pixels()[1], pixel->get_pixels()[2]};
+    }
+
+    std::string moveTo(double x, double y)
+    {
+        const AVDevPoint root = onScreen(x, y);
+        return " mousemove " + std::to_string(root.x) + " " + std::to_string(root.y) + " ";
+    }
+
+    /// Has xdotool carry out the steps while the window takes its events.
+    void perform(const std::string& steps)
+    {
+        std::istringstream words("xdotool " + steps);
+        auto user = std::async(std::launch::async, outputOf,
+                               std::vector<std::string>(std::istream_iterator<std::string>(words), {}));
+        while (user.wait_for(std::chrono::milliseconds(2)) != std::future_status::ready)
+            viewer.waitUntilDrawn();
+        user.get();
+        viewer.waitUntilDrawn();
+    }
+
+    std::vector<std::string> alerts;
+    host::ui::Viewer viewer{"absent.api", [this](const std::string& text) { alerts.push_back(text); }};
+    host::Application& application = viewer.application();
+    host::ui::PageCanvas& canvas = viewer.window().canvas();
+};
+
+} // namespace
+
+TEST_F(Window, ShowsThePageAtAnyZoomThoughThePlugInIsMissing)
+{
+    EXPECT_THAT(alerts, ElementsAre(HasSubstr("absent.api")));
+    for (const double zoom : {1.0, 64.0}) {
+        application.zoomTo(zoom);
+        canvas.scrollIntoView({200, 200});
+        viewer.waitUntilDrawn();
+        EXPECT_EQ(colorAt(200 - 1 / zoom, 200 - 1 / zoom), RED);
+        EXPECT_EQ(colorAt(200, 200), WHITE);
+    }
+
+    perform(moveTo(200, 200) + "click 1 key ctrl+1 key Page_Down");
+    EXPECT_EQ(view().zoom(), 1);
+    EXPECT_EQ(colorAt(300, 700), BLUE);
+    EXPECT_FALSE(viewer.window().actionWidgets().findMenuItem("Next Page")->is_sensitive());
+}
+
+TEST_F(Window, ShowsDirectDrawingDuringADragAndErasesItOnRequest)
+{
+    onClick = [this](AVPageView pageView) {
+        const AVDevPoint at = view().toDevice(host::pdf::Point{300, 300});
+        AVPageViewSetColor(pageView, {0, 0, fixedOne});
+        AVPageViewDrawRect(pageView, {at.x, at.y, at.x + 2, at.y + 2});
+        while (AVSysMouseIsStillDown()) {
+        }
+        EXPECT_EQ(colorAt(300, 300), BLUE);
+        AVPageViewDrawNow(pageView);
+        EXPECT_EQ(colorAt(300, 300), WHITE);
+        keys.push_back(0);
+    };
+    perform(moveTo(300, 300) + "mousedown 1 sleep 0.5 mouseup 1");
+    EXPECT_THAT(keys, SizeIs(1));
+}
+
+TEST_F(Window, GivesAToolEveryPositionOfADragAndRunsNothingElseMeanwhile)
+{
+    std::vector<ASFixedPoint> path;
+    bool timerRan = false;
+    onClick = [&](AVPageView pageView) {
+        EXPECT_EQ(AVSysGetModifiers(), MODIFIER_SHIFT);
+        Glib::signal_timeout().connect_once([&] { timerRan = true; }, 0);
+        for (AVDevPoint last = AVPageViewGetMousePosition(pageView); AVSysMouseIsStillDown();)
+            if (const AVDevPoint now = AVPageViewGetMousePosition(pageView); std::exchange(last, now) != now)
+                path.push_back(AVPageViewDevicePointToPage(pageView, now.x, now.y));
+        EXPECT_FALSE(timerRan);
+    };
+    perform(moveTo(100, 100) + "keydown shift mousedown 1 keyup shift" + moveTo(400, 100) + moveTo(400, 400) +
+            "sleep 0.2 key ctrl+w key Page_Down" + moveTo(-100, 400) + "mouseup 1" + moveTo(300, 300));
+
+    const auto point = [](int x, int y) { return ASFixedPoint{x * fixedOne, y * fixedOne}; };
+    EXPECT_THAT(path, ElementsAre(point(400, 100), point(400, 400), point(-100, 400)));
+    EXPECT_TRUE(timerRan);
+    ASSERT_EQ(AVAppGetNumDocs(), 1);
+    EXPECT_EQ(view().pageNumber(), 0);
+}
+
+TEST_F(Window, EndsAMouseLoopWhoseReleaseWentToAMessageBox)
+{
+    bool ended = false;
+    onClick = [&](AVPageView) {
+        outputOf({"xdotool", "mouseup", "1"});
+        viewer.waitUntilDrawn();
+        while (AVSysMouseIsStillDown()) {
+        }
+        ended = true;
+    };
+    outputOf({"xdotool", "mousemove", "500", "400", "mousedown", "1"});
+    viewer.waitUntilDrawn();
+    EXPECT_TRUE(ended);
+}
+
+TEST_F(Window, TakesTheKeyboardBackFromAFloatingWindowOnAClick)
+{
+    Gtk::Window floating;
+    floating.set_transient_for(viewer.window());
+    floating.show();
+    viewer.waitUntilDrawn();
+    floating.get_window()->focus(GDK_CURRENT_TIME);
+    perform(moveTo(600, 800) + "key Delete");
+    ASSERT_THAT(keys, IsEmpty());
+
+    perform("click 1 sleep 0.5 key Delete");
+    EXPECT_THAT(keys, ElementsAre(KEY_DELETE));
+}
+
+TEST_F(Window, ClosesOnlyWhenNoModalWindowIsUp)
+{
+    AVAppBeginModal(nullptr);
+    viewer.window().close();
+    viewer.waitUntilDrawn();
+    EXPECT_EQ(AVAppGetNumDocs(), 1);
+
+    AVAppEndModal();
+    viewer.window().close();
+    viewer.run();
+    EXPECT_EQ(AVAppGetNumDocs(), 0);
+}
+
+TEST(Program, ExplainsItselfWithoutADisplay)
+{
+    const struct
+    {
+        const char* argument;
+        int status;
+        const char* text;
+    } cases[] = {{"--help", 0, "Usage:"},
+                 {"--version", 0, "quorvane-host 1."},
+                 {"--nonsense", 2, "Usage:"},
+                 {"some.pdf", 1, "display"}};
+    for (const auto& [argument, status, text] : cases) {
+        const CommandResult result = runCommand({"env", "-u", "DISPLAY", HOST_PROGRAM, argument});
+        EXPECT_EQ(result.status, status) << argument;
+        EXPECT_THAT(status == 0 ? result.output : result.errors, HasSubstr(text));
+    }
+}
