@@ -30,6 +30,8 @@ Size initialSize(const Glib::RefPtr<Gdk::Display>& display)
 
 void setRange(Gtk::Scrollbar& bar, int start, int end, int extent)
 {
+    // A bar that is not needed keeps its room, so that zooming never changes the size of the view.
+    bar.set_opacity(extent > end - start ? 1 : 0);
     bar.get_adjustment()->configure(start, std::min(start, 0), std::max(end, extent), SCROLLBAR_STEP, end - start,
                                     end - start);
 }
@@ -49,7 +51,7 @@ MainWindow::MainWindow(Application& application) : m_application(application)
     layOut();
     for (Gtk::Scrollbar* bar : {&m_horizontalBar, &m_verticalBar})
         bar->signal_value_changed().connect(sigc::mem_fun(*this, &MainWindow::onScrollbarMoved));
-    set_focus(m_canvas);
+    m_canvas.grab_focus();
     refresh();
 }
 
