@@ -8,18 +8,6 @@ namespace {
 constexpr std::chrono::milliseconds NAP{3};
 constexpr int NAPS_PER_POLL = 10;
 
-// A frame clock holds input back from the start of a frame to its end, and a lone motion until the next frame.
-// Without the main loop neither would come.
-void releaseHeldEvents(GdkWindow* window)
-{
-    GList* toplevels = gdk_screen_get_toplevel_windows(gdk_window_get_screen(window));
-    g_signal_emit_by_name(gdk_window_get_frame_clock(window), "flush-events");
-    for (const GList* entry = toplevels; entry; entry = entry->next)
-        if (GdkFrameClock* clock = gdk_window_get_frame_clock(GDK_WINDOW(entry->data)))
-            g_signal_emit_by_name(clock, "resume-events");
-    g_list_free(toplevels);
-}
-
 } // namespace
 
 AVDevPoint pixelAt(double x, double y)
@@ -63,9 +51,6 @@ void DragReader::waitForMovement()
 
 void DragReader::readEvents()
 {
-    if (!m_trail.isWaiting())
-        return;
-    releaseHeldEvents(m_press.window);
     while (m_trail.isWaiting()) {
         Event event(gdk_display_get_event(gdk_window_get_display(m_press.window)), gdk_event_free);
         if (!event)

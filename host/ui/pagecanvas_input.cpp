@@ -72,13 +72,11 @@ void PageCanvas::press(AVDevPoint position, std::uint32_t modifiers, const Point
     takeKeyboardFocus(get_window()->get_toplevel()->gobj());
     grab_focus();
 
-    m_inMouseLoop = true;
     m_application.click(toDevice(position), modifiers, [&]() -> std::optional<AVDevPoint> {
         const std::optional<AVDevPoint> next = polls();
-        if (!next) {
-            m_inMouseLoop = false;
+        m_inMouseLoop = next.has_value();
+        if (!next)
             return std::nullopt;
-        }
         if (Clock::now() >= m_nextUpdate)
             updateScreen();
         return toDevice(*next);

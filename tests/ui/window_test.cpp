@@ -107,7 +107,7 @@ TEST_F(Window, ShowsThePageAtAnyZoomThoughThePlugInIsMissing)
         EXPECT_EQ(colorAt(200, 200), WHITE);
     }
 
-    perform(moveTo(200, 200) + "click 1 key ctrl+1 key Page_Down");
+    perform(moveTo(200, 200) + "key ctrl+1 key Page_Down");
     EXPECT_EQ(view().zoom(), 1);
     EXPECT_EQ(colorAt(300, 700), BLUE);
     EXPECT_FALSE(viewer.window().actionWidgets().findMenuItem("Next Page")->is_sensitive());
@@ -115,19 +115,25 @@ TEST_F(Window, ShowsThePageAtAnyZoomThoughThePlugInIsMissing)
 
 TEST_F(Window, ShowsDirectDrawingDuringADragAndErasesItOnRequest)
 {
-    onClick = [this](AVPageView pageView) {
+    bool wasClicked = false;
+    onClick = [&](AVPageView pageView) {
         const AVDevPoint at = view().toDevice(host::pdf::Point{300, 300});
         AVPageViewSetColor(pageView, {0, 0, fixedOne});
         AVPageViewDrawRect(pageView, {at.x, at.y, at.x + 2, at.y + 2});
+        EXPECT_TRUE(AVSysMouseIsStillDown());
+        EXPECT_EQ(colorAt(300, 300), BLUE);
+
+        outputOf({"xdotool", "mouseup", "1"});
         while (AVSysMouseIsStillDown()) {
         }
-        EXPECT_EQ(colorAt(300, 300), BLUE);
         AVPageViewDrawNow(pageView);
         EXPECT_EQ(colorAt(300, 300), WHITE);
-        keys.push_back(0);
+        wasClicked = true;
     };
-    perform(moveTo(300, 300) + "mousedown 1 sleep 0.5 mouseup 1");
-    EXPECT_THAT(keys, SizeIs(1));
+    perform(moveTo(300, 300));
+    outputOf({"xdotool", "mousedown", "1"});
+    viewer.waitUntilDrawn();
+    EXPECT_TRUE(wasClicked);
 }
 
 TEST_F(Window, GivesAToolEveryPositionOfADragAndRunsNothingElseMeanwhile)
@@ -152,19 +158,24 @@ TEST_F(Window, GivesAToolEveryPositionOfADragAndRunsNothingElseMeanwhile)
     EXPECT_EQ(view().pageNumber(), 0);
 }
 
-TEST_F(Window, EndsAMouseLoopWhoseReleaseWentToAMessageBox)
+TEST_F(Window, FollowsALoneMoveAndEndsAMouseLoopWhoseReleaseWentToAMessageBox)
 {
-    bool ended = false;
-    onClick = [&](AVPageView) {
+    AVDevPoint moved;
+    onClick = [&](AVPageView pageView) {
+        const AVDevPoint pressed = AVPageViewGetMousePosition(pageView);
+        outputOf({"xdotool", "mousemove", "502", "401"});
+        ASSERT_TRUE(AVSysMouseIsStillDown());
+        const AVDevPoint polled = AVPageViewGetMousePosition(pageView);
+
         outputOf({"xdotool", "mouseup", "1"});
         viewer.waitUntilDrawn();
         while (AVSysMouseIsStillDown()) {
         }
-        ended = true;
+        moved = {polled.x - pressed.x, polled.y - pressed.y};
     };
     outputOf({"xdotool", "mousemove", "500", "400", "mousedown", "1"});
     viewer.waitUntilDrawn();
-    EXPECT_TRUE(ended);
+    EXPECT_EQ(moved, (AVDevPoint{2, 1}));
 }
 
 TEST_F(Window, TakesTheKeyboardBackFromAFloatingWindowOnAClick)
@@ -177,7 +188,8 @@ TEST_F(Window, TakesTheKeyboardBackFromAFloatingWindowOnAClick)
     perform(moveTo(600, 800) + "key Delete");
     ASSERT_THAT(keys, IsEmpty());
 
-    perform("click 1 sleep 0.5 key Delete");
+    perform("click 1");
+    perform("key Delete");
     EXPECT_THAT(keys, ElementsAre(KEY_DELETE));
 }
 
