@@ -1,0 +1,17 @@
+#pragma once
+
+// Pages as pixels, on white. A damaged page is drawn as far as it goes.
+
+#include "pdfdocument.h"
+
+namespace host::pdf {
+
+class PdfFile;
+
+/// With annotations, and clipped to the crop box.
+void drawView(const PdfFile& file, int pageNumber, const Matrix& pageToBuffer, const ViewBuffer& buffer);
+
+/// The content alone.
+void drawContents(const PdfFile& file, int pageNumber, const Matrix& pageToBitmap, const PDBitmap& bitmap);
+
+} // namespace host::pdf

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "model/content.h"
+#include "write/pageresources.h"
+
+namespace host::pdf {
+
+class OpenFile;
+
+/// A page of an open document, with its one content object.
+class Page final : public Object
+{
+public:
+    Page(OpenFile& document, PageId id) : m_document(document), m_id(id) {}
+
+    OpenFile& document() const { return m_document; }
+    int number() const { return m_id.number; }
+
+    // Releasing what is not acquired raises.
+    void acquirePage() { ++m_acquired.pages; }
+    void releasePage();
+    /// Reads the content the first time. Raises when that cannot be done faithfully.
+    Content& acquireContent();
+    void releaseContent();
+    const Acquisitions& acquisitions() const { return m_acquired; }
+
+    /// Marks the page to be written. False when its content is as it was last set.
+    bool setContent();
+
+    /// Writes the content, if it has been set since it was last written, into the file that is drawn from.
+    void bringUpToDate();
+    /// Whether the content, as last written, differs from the file's.
+    bool isRewritten() const { return m_written.has_value(); }
+    /// Gives the page in `target`, opened from the same bytes, the content as last written.
+    void copyTo(PdfFile& target, PdfFile::Compression compression) const;
+
+private:
+    struct Written
+    {
+        PageResources resources;
+        std::string stream;
+    };
+
+    void read();
+
+    OpenFile& m_document;
+    PageId m_id;
+    Acquisitions m_acquired;
+
+    std::shared_ptr<Content> m_content;
+    std::optional<std::string> m_refusal;
+    std::vector<std::uint64_t> m_sourceFingerprint;
+    std::uint64_t m_revisionSet = 0;
+    bool m_needsWriting = false;
+    std::optional<Written> m_written;
+};
+
+} // namespace host::pdf

@@ -1,0 +1,220 @@
+#include "read/contentreader.h"
+
+#include "model/syntax.h"
+#include "sdkhost.h"
+
+#include <utility>
+
+namespace host::pdf {
+
+namespace {
+
+/// Leaves the plug-in room to add containers of its own at the deepest place.
+constexpr std::size_t DEEPEST_SOURCE_NESTING = DEEPEST_NESTING - 8;
+constexpr Rect UNIT_SQUARE{0, 0, 1, 1};
+
+bool fits(const Operands& operands, std::string_view signature)
+{
+    // Every engine passes over stray operands before an operator that takes none.
+    return signature.empty() || std::ranges::equal(operands, signature, [](const Operand& operand, char kind) {
+               return kind == '*' || kind == static_cast<char>(operand.kind);
+           });
+}
+
+std::string inQuotes(std::string_view name)
+{
+    constexpr std::size_t LONGEST = 16;
+    std::string text;
+    appendName(text, name.substr(0, LONGEST));
+    return '"' + text.substr(1) + '"';
+}
+
+} // namespace
+
+std::shared_ptr<Content> ContentReader::read(const PdfFile& file, PageId page)
+{
+    ContentReader reader(file, page);
+    for (Operation operation; reader.m_scanner.next(operation);)
+        reader.execute(operation);
+    reader.flushText();
+    return reader.m_page;
+}
+
+ContentReader::ContentReader(const PdfFile& file, PageId page)
+    : m_file(file), m_mediaBox(file.geometry(page.number).mediaBox), m_source(file.sourceContent(page.number)),
+      m_scanner(file, m_source), m_resources(file, page)
+{
+}
+
+void ContentReader::execute(const Operation& operation)
+{
+    const auto known = operators().find(operation.name);
+    if (known == operators().end()) {
+        if (m_compatibilityDepth == 0)
+            throw HostError("it uses the unknown operator " + inQuotes(operation.name));
+        return addVerbatim(ElementType::Other, {"BX " + std::string(operation.source) + " EX", nullptr, {}});
+    }
+    const auto& [signature, run] = known->second;
+    if (signature && !fits(operation.operands, *signature))
+        throw HostError("the operator " + inQuotes(operation.name) + " has the wrong operands");
+    run(*this, operation.operands);
+}
+
+void ContentReader::add(std::shared_ptr<Element> element)
+{
+    flushText();
+    if (++m_elementCount > MOST_ELEMENTS)
+        throw HostError("it has too many objects");
+    m_openContents.back()->append(std::move(element));
+}
+
+void ContentReader::addVerbatim(ElementType type, Snippet snippet, const Rect& extent, const Matrix& extentToPage,
+                                bool isHidden)
+{
+    auto element =
+        std::make_shared<Verbatim>(type, m_frame.placement, m_frame.state, std::move(snippet), extent, extentToPage);
+    if (isHidden)
+        element->hide();
+    add(std::move(element));
+}
+
+void ContentReader::addSegment(PathOp op, const Operands& operands)
+{
+    Segment& segment = m_outline.emplace_back(Segment{op});
+    for (int i = 0; i < pointCount(op); ++i)
+        segment.points[i] = {operands[2 * i].number, operands[2 * i + 1].number};
+}
+
+void ContentReader::paintPath(PaintOp paintOp)
+{
+    const std::optional<PaintOp> clipRule = std::exchange(m_clipRule, std::nullopt);
+    if (!m_outline.empty() && (paintOp != PaintOp::None || !clipRule))
+        add(std::make_shared<Path>(m_frame.placement, m_frame.state, m_outline, paintOp));
+    if (clipRule)
+        narrowClip(std::make_shared<Path>(Placement{m_frame.placement.transform, nullptr}, initialState(), m_outline,
+                                          *clipRule));
+    m_outline.clear();
+}
+
+void ContentReader::closeAndPaintPath(PaintOp paintOp)
+{
+    if (!m_outline.empty())
+        addSegment(PathOp::ClosePath, {});
+    paintPath(paintOp);
+}
+
+void ContentReader::showText(const Operand& shown)
+{
+    const TextState& state = m_frame.state->text;
+    const Placement& placement = m_frame.placement;
+    if (!state.font.font)
+        throw HostError("a text has no font");
+    const Font& font = m_resources.font(state.font.font);
+    const TextRun run{m_cursor.show(shown, font, state), m_frame.state};
+
+    // Painting and clipping part here, so that no element changes the clip of those after it.
+    if (addsToClip(state.renderMode)) {
+        const bool hasMoved = !m_clippingText.runs.empty() && m_clippingText.placement.transform != placement.transform;
+        if (font.isType3() || hasMoved)
+            throw HostError("a text clips in a way that PDF does not define");
+        m_clippingText.placement.transform = placement.transform;
+        m_clippingText.runs.push_back(run);
+    }
+    if (state.renderMode != TextRenderMode::Clip) {
+        if (m_text.placement.transform != placement.transform || m_text.placement.clip != placement.clip)
+            flushText();
+        m_text.placement = placement;
+        m_text.runs.push_back(run);
+    }
+}
+
+void ContentReader::startNextLine()
+{
+    m_cursor.nextLine({0, -m_frame.state->text.leading});
+}
+
+void ContentReader::flushText()
+{
+    if (!m_text.runs.empty())
+        add(std::make_shared<Text>(m_text.placement, std::exchange(m_text.runs, {})));
+}
+
+void ContentReader::endTextObject()
+{
+    flushText();
+    if (!m_clippingText.runs.empty())
+        narrowClip(std::make_shared<Text>(m_clippingText.placement, std::exchange(m_clippingText.runs, {})));
+}
+
+void ContentReader::paintXObject(const std::string& name)
+{
+    const FileObject object = m_resources.object(category::XOBJECT, name);
+    const std::string_view subtype = object["Subtype"].name();
+    const Matrix& toPage = matrixOf(m_frame.placement.transform);
+    const bool isHidden = m_file.isHidden(object["OC"]);
+    Snippet snippet{{}, m_resources.resource(category::XOBJECT, name), "Do"};
+
+    if (subtype == "Image")
+        addVerbatim(ElementType::Image, std::move(snippet), UNIT_SQUARE, toPage, isHidden);
+    else if (subtype == "Form")
+        addVerbatim(ElementType::Form, std::move(snippet), object["BBox"].rect(),
+                    object["Matrix"].matrix().then(toPage), isHidden);
+    else
+        addVerbatim(ElementType::Other, std::move(snippet));
+}
+
+void ContentReader::paintShading(const std::string& name)
+{
+    addVerbatim(ElementType::Other, {{}, m_resources.resource(category::SHADING, name), "sh"}, m_mediaBox);
+}
+
+void ContentReader::paintInlineImage()
+{
+    const auto [source, space] = m_scanner.readInlineImage(m_resources.dictionary());
+    Snippet snippet{"BI ", nullptr, {}};
+    if (space.kind == Operand::Kind::Name && !m_resources.object(category::COLOR_SPACE, space.text).isNull()) {
+        snippet.before.append(source.begin(), space.source.begin());
+        snippet.resource = m_resources.resource(category::COLOR_SPACE, space.text);
+        snippet.after.assign(space.source.end(), source.end());
+    } else {
+        snippet.before += source;
+    }
+    addVerbatim(ElementType::Image, std::move(snippet), UNIT_SQUARE, matrixOf(m_frame.placement.transform));
+}
+
+Snippet ContentReader::readProperties(const Operand& properties)
+{
+    if (properties.kind == Operand::Kind::Name)
+        return {{}, m_resources.resource(category::PROPERTIES, properties.text), {}};
+    return {std::string(properties.source) + ' ', nullptr, {}};
+}
+
+void ContentReader::markPoint(const Operand& tag, const Operand& properties)
+{
+    Snippet snippet = readProperties(properties);
+    snippet.before.insert(0, std::string(tag.source) + ' ');
+    snippet.after = "DP";
+    addVerbatim(ElementType::Other, std::move(snippet));
+}
+
+void ContentReader::beginContainer(const Operand& tag, const Operand* properties)
+{
+    if (m_openContents.size() > DEEPEST_SOURCE_NESTING)
+        throw HostError("its marked content is nested too deeply");
+    const auto container = std::make_shared<Container>(calls::ASAtomFromString(tag.text),
+                                                       properties ? readProperties(*properties) : Snippet{});
+    if (tag.text == "OC" && properties && m_file.isHidden(m_resources.object(category::PROPERTIES, properties->text)))
+        container->hide();
+    add(container);
+    m_openContents.push_back(&container->content());
+}
+
+void ContentReader::endContainer()
+{
+    if (m_openContents.size() == 1)
+        return;
+    flushText();
+    m_openContents.pop_back();
+}
+
+} // namespace host::pdf

@@ -1,0 +1,149 @@
+#include "write/contentwriter.h"
+
+#include "sdkhost.h"
+
+#include <utility>
+
+namespace host::pdf {
+
+namespace {
+
+/// The clip that everything in the element shares; nothing when it holds only empty containers.
+std::optional<const Clip*> sharedClip(const Element& element)
+{
+    const Container* container = asContainer(element);
+    if (!container)
+        return element.placement().clip.get();
+
+    std::optional<const Clip*> shared;
+    for (const Element& child : container->content().elements())
+        if (const auto clip = sharedClip(child))
+            shared = shared ? commonClip(*shared, *clip) : *clip;
+    return shared;
+}
+
+} // namespace
+
+std::string ContentWriter::write(const Content& content, PageResources& resources)
+{
+    ContentWriter writer(resources);
+    writer.writeContent(content);
+    return std::move(writer.m_out).take();
+}
+
+void ContentWriter::writeContent(const Content& content)
+{
+    const std::size_t outerFloor = std::exchange(m_floor, m_levels.size());
+    for (const Element& element : content.elements()) {
+        switch (element.type()) {
+        case ElementType::Container:
+            writeContainer(static_cast<const Container&>(element));
+            break;
+        case ElementType::Path:
+            writePath(static_cast<const Path&>(element));
+            break;
+        case ElementType::Text:
+            writeText(static_cast<const Text&>(element));
+            break;
+        default:
+            writeVerbatim(static_cast<const Verbatim&>(element));
+        }
+    }
+    while (canRestore())
+        restore();
+    m_floor = outerFloor;
+}
+
+void ContentWriter::writeContainer(const Container& container)
+{
+    // A clip that is set outside the container can go on serving after it.
+    enterClip(sharedClip(container).value_or(top().clip));
+
+    const Snippet& properties = container.properties();
+    const bool hasProperties = properties.resource || !properties.before.empty();
+    m_out.write(hasProperties ? "BDC" : "BMC", Name{calls::ASAtomGetString(container.tag())}, properties);
+    writeContent(container.content());
+    m_out.write("EMC");
+}
+
+void ContentWriter::writePath(const Path& path)
+{
+    constexpr std::string_view PAINT_OPERATORS[] = {"n", "S", "f", "B", "f*", "B*"};
+    if (path.outline().empty())
+        return;
+    enter(path.placement(), *path.state());
+    setPaint(path.state());
+    m_out.writeOutline(path.outline());
+    m_out.write(PAINT_OPERATORS[static_cast<int>(path.paintOp())]);
+}
+
+void ContentWriter::writeVerbatim(const Verbatim& element)
+{
+    enter(element.placement(), *element.state());
+    setPaint(element.state());
+    if (element.type() == ElementType::Form)
+        setText(element.state()->text);
+    m_out.write("", element.snippet());
+}
+
+void ContentWriter::writeText(const Text& text)
+{
+    TextProgress progress;
+    for (const TextRun& run : text.runs()) {
+        if (progress.previous && !haveSameEffect(top().extGState, run.state->extGState.get())) {
+            m_out.write("ET");
+            progress = {};
+        }
+        if (!progress.previous)
+            enter(text.placement(), *run.state);
+        setPaint(run.state);
+        writeRun(run, withoutClipping(run.state->text.renderMode), progress);
+    }
+    m_out.write("ET");
+}
+
+void ContentWriter::writeClipShape(const Element& shape)
+{
+    moveTo(shape.placement().transform);
+    if (shape.type() == ElementType::Path) {
+        const auto& path = static_cast<const Path&>(shape);
+        m_out.writeOutline(path.outline());
+        m_out.write(path.isEvenOdd() ? "W* n" : "W n");
+        return;
+    }
+    TextProgress progress;
+    for (const TextRun& run : static_cast<const Text&>(shape).runs())
+        writeRun(run, TextRenderMode::Clip, progress);
+    m_out.write("ET");
+}
+
+void ContentWriter::writeRun(const TextRun& run, TextRenderMode mode, TextProgress& progress)
+{
+    if (!progress.previous)
+        m_out.write("BT");
+    TextState state = run.state->text;
+    state.renderMode = mode;
+    setText(state);
+    moveToRun(*run.glyphs, progress);
+    m_out.write(run.glyphs->operation);
+    progress.previous = run.glyphs.get();
+}
+
+void ContentWriter::moveToRun(const Glyphs& glyphs, TextProgress& progress)
+{
+    const auto& [textMatrix, line, pen, move, step] = glyphs.position;
+    if (progress.previous && progress.previous->serial + 1 == glyphs.serial) {
+        if (move == TextPosition::Move::None)
+            return;
+        if (move == TextPosition::Move::NextLine && !progress.isLineDisplaced)
+            return m_out.write("Td", step);
+    }
+
+    if (progress.previous || textMatrix != Matrix{})
+        m_out.write("Tm", textMatrix);
+    if (const Point start{line.x + pen.x, line.y + pen.y}; start != Point{})
+        m_out.write("Td", start);
+    progress.isLineDisplaced = pen != Point{};
+}
+
+} // namespace host::pdf

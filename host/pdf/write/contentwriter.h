@@ -1,0 +1,79 @@
+#pragma once
+
+#include "model/content.h"
+#include "model/path.h"
+#include "model/text.h"
+#include "write/operatorstream.h"
+
+namespace host::pdf {
+
+/// Turns elements into a content stream, in which `q`, marked content and text objects nest properly.
+///
+/// Only `Q` takes back a clip, an extended state or a matrix, so these are set on a stack of saved levels, the
+/// dearest lowest: the clips, then the extended state, then the matrix. Going from one element to the next gives up
+/// only the levels that do not suit it.
+class ContentWriter
+{
+public:
+    static std::string write(const Content& content, PageResources& resources);
+
+private:
+    /// The state in force between one `q` and the next.
+    struct Level
+    {
+        enum class Purpose
+        {
+            Clip,
+            ExtGState,
+            Transform,
+        };
+
+        Purpose purpose = Purpose::Clip;
+        const Clip* clip = nullptr;
+        const ExtGState* extGState = nullptr;
+        TransformPtr transform;
+        StatePtr paint = initialState(); ///< its text state and extended state don't count
+        TextState text;
+    };
+
+    /// How far a text object has got.
+    struct TextProgress
+    {
+        const Glyphs* previous = nullptr; ///< null before BT
+        bool isLineDisplaced = false;     ///< the line was started at the pen, not at its true start
+    };
+
+    explicit ContentWriter(PageResources& resources) : m_out(resources) {}
+
+    // contentwriter.cpp
+    void writeContent(const Content& content);
+    void writeContainer(const Container& container);
+    void writePath(const Path& path);
+    void writeVerbatim(const Verbatim& element);
+    void writeText(const Text& text);
+    void writeClipShape(const Element& shape);
+    void writeRun(const TextRun& run, TextRenderMode mode, TextProgress& progress);
+    void moveToRun(const Glyphs& glyphs, TextProgress& progress);
+
+    // contentwriter_levels.cpp
+    Level& top() { return m_levels.back(); }
+    bool canRestore() const { return m_levels.size() > m_floor; }
+    void save(Level::Purpose purpose);
+    void restore();
+    void enter(const Placement& placement, const GraphicState& state);
+    void enterClip(const Clip* clip);
+    void enterExtGState(const ExtGState* extGState);
+    void moveTo(const TransformPtr& transform);
+    void setPaint(const StatePtr& state);
+    void setText(const TextState& state);
+
+    OperatorStream m_out;
+    std::vector<Level> m_levels{1};
+    /// How many levels were open when the current container began. These are neither restored nor changed.
+    std::size_t m_floor = 1;
+};
+
+/// The narrowest clip that both were narrowed from, or are. Null stands for no clip.
+const Clip* commonClip(const Clip* first, const Clip* second);
+
+} // namespace host::pdf

@@ -1,0 +1,121 @@
+#include "write/contentwriter.h"
+
+namespace host::pdf {
+
+namespace {
+
+/// Beyond this many levels, clips share one. Older presses allow 28 in all, those of forms included.
+constexpr std::size_t MOST_CLIP_LEVELS = 16;
+
+} // namespace
+
+const Clip* commonClip(const Clip* first, const Clip* second)
+{
+    while (first && second && first != second) {
+        const Clip*& deeper = first->depth > second->depth ? first : second;
+        deeper = deeper->parent.get();
+    }
+    return first == second ? first : nullptr;
+}
+
+void ContentWriter::save(Level::Purpose purpose)
+{
+    m_out.write("q");
+    m_levels.push_back(top());
+    top().purpose = purpose;
+}
+
+void ContentWriter::restore()
+{
+    m_out.write("Q");
+    m_levels.pop_back();
+}
+
+void ContentWriter::enter(const Placement& placement, const GraphicState& state)
+{
+    if (top().clip != placement.clip.get() || !haveSameEffect(top().extGState, state.extGState.get())) {
+        enterClip(placement.clip.get());
+        enterExtGState(state.extGState.get());
+    }
+
+    if (top().purpose == Level::Purpose::Transform && !leadsTo(top().transform, placement.transform))
+        restore();
+    // Colours and text state are never set on a clip level, where a later container would start from them.
+    const bool needsLevel = top().purpose == Level::Purpose::Clip ||
+                            (top().purpose == Level::Purpose::ExtGState && top().transform != placement.transform);
+    if (needsLevel)
+        save(Level::Purpose::Transform);
+    moveTo(placement.transform);
+}
+
+void ContentWriter::enterClip(const Clip* clip)
+{
+    const Clip* kept = commonClip(top().clip, clip);
+    const auto depthOf = [](const Clip* c) { return c ? c->depth : 0; };
+    while (canRestore() && (top().purpose != Level::Purpose::Clip || depthOf(top().clip) > depthOf(kept)))
+        restore();
+
+    std::vector<const Clip*> missing;
+    for (; clip != top().clip; clip = clip->parent.get())
+        missing.push_back(clip);
+    for (const Clip* next : missing | std::views::reverse) {
+        if (!canRestore() || (next->followsSave && m_levels.size() < MOST_CLIP_LEVELS))
+            save(Level::Purpose::Clip);
+        writeClipShape(*next->shape);
+        top().clip = next;
+    }
+}
+
+void ContentWriter::enterExtGState(const ExtGState* extGState)
+{
+    if (!extGState)
+        return;
+    save(Level::Purpose::ExtGState);
+    top().extGState = extGState;
+    if (extGState->maskTransform)
+        moveTo(*extGState->maskTransform);
+
+    for (const auto& dictionary : extGState->dictionaries) {
+        m_out.write("gs", dictionary->resource);
+        if (dictionary->settings.empty())
+            continue;
+        auto state = std::make_shared<GraphicState>(*top().paint);
+        state->text = top().text;
+        for (const auto& setting : dictionary->settings)
+            setting(*state);
+        top().text = state->text;
+        top().paint = std::move(state);
+    }
+}
+
+void ContentWriter::moveTo(const TransformPtr& transform)
+{
+    if (top().transform == transform)
+        return;
+    if (leadsTo(top().transform, transform)) {
+        moveTo(transform->parent);
+        m_out.write("cm", transform->step);
+    } else if (matrixOf(top().transform) != matrixOf(transform)) {
+        // The matrix in force belongs to a clip or soft mask that must stay. Where it has no inverse, that clip or
+        // mask is flat and lets nothing show anyway.
+        if (const auto back = matrixOf(top().transform).inverse())
+            m_out.write("cm", matrixOf(transform).then(*back));
+    }
+    top().transform = transform;
+}
+
+void ContentWriter::setPaint(const StatePtr& state)
+{
+    if (top().paint == state)
+        return;
+    m_out.changePaint(*top().paint, *state);
+    top().paint = state;
+}
+
+void ContentWriter::setText(const TextState& state)
+{
+    m_out.changeText(top().text, state);
+    top().text = state;
+}
+
+} // namespace host::pdf

@@ -1,0 +1,102 @@
+#include "write/pageresources.h"
+
+#include <ranges>
+
+namespace host::pdf {
+
+namespace {
+
+/// The names that we give are this and a number.
+constexpr std::string_view OWN_PREFIX = "Quorvane";
+
+std::vector<std::string> ownNamesIn(const FileObject& entries)
+{
+    std::vector<std::string> names = entries.keys();
+    std::erase_if(names, [](const std::string& name) { return !name.starts_with(OWN_PREFIX); });
+    return names;
+}
+
+bool haveSameData(const FileObject& made, const FileObject& found)
+{
+    constexpr std::size_t LONGEST = 1 << 16;
+    try {
+        std::string madeData;
+        std::string foundData;
+        made.appendData(madeData, LONGEST);
+        found.appendData(foundData, LONGEST);
+        return madeData == foundData;
+    } catch (const HostError&) {
+        return false;
+    }
+}
+
+/// `made` has no cycles, which bounds the comparison.
+bool haveSameValue(const FileObject& made, const FileObject& found)
+{
+    if (made.isArray()) {
+        const auto sameItem = [&](int index) { return haveSameValue(made.at(index), found.at(index)); };
+        return made.size() == found.size() && std::ranges::all_of(std::views::iota(0, made.size()), sameItem);
+    }
+    if (made.isDictionary()) {
+        // Encryption lengthens a stream.
+        const auto sameEntry = [&](const auto& key) { return key == "Length" || haveSameValue(made[key], found[key]); };
+        return made.keys().size() == found.keys().size() && std::ranges::all_of(made.keys(), sameEntry) &&
+               (!made.isStream() || haveSameData(made, found));
+    }
+    return made.spelling() == found.spelling();
+}
+
+} // namespace
+
+const std::string& PageResources::nameOf(const ResourcePtr& resource)
+{
+    if (const auto known = m_names.find(resource); known != m_names.end())
+        return known->second;
+
+    const std::string name = isAtHome(*resource) ? resource->name : chooseName(resource);
+    if (name.starts_with(OWN_PREFIX))
+        m_ownNamesInUse.insert(name);
+    return m_names[resource] = name;
+}
+
+std::string PageResources::chooseName(const ResourcePtr& resource)
+{
+    const bool isMade = resource->home == PageId{};
+    if (!isMade && resource->home.file != m_page.file)
+        throw HostError("The page holds an object of another document.");
+
+    const FileObject entries = m_file.sourceResources(m_page.number)[resource->category];
+    if (isMade)
+        for (const std::string& name : ownNamesIn(entries))
+            if (haveSameValue(m_file.objectFor(resource), entries[name]))
+                return name;
+
+    m_added.push_back(resource);
+    const FileObject all = m_file.sourceResources(m_page.number);
+    std::string name;
+    do
+        name = std::string(OWN_PREFIX) + std::to_string(++m_lastNumber);
+    while (std::ranges::any_of(all.keys(), [&](const std::string& category) { return all[category][name].get(); }));
+    return name;
+}
+
+FileObject PageResources::makeDictionary(PdfFile& target) const
+{
+    const FileObject source = target.sourceResources(m_page.number);
+    FileObject dictionary = target.copyDictionary(source);
+    const auto ownEntries = [&](const std::string& category) {
+        if (dictionary[category].get() == source[category].get())
+            dictionary.put(category, target.copyDictionary(source[category]));
+        return dictionary[category];
+    };
+
+    for (const std::string& category : source.keys())
+        for (const std::string& name : ownNamesIn(source[category]))
+            if (!m_ownNamesInUse.contains(name))
+                ownEntries(category).erase(name);
+    for (const ResourcePtr& resource : m_added)
+        ownEntries(resource->category).put(m_names.at(resource), target.objectFor(resource));
+    return dictionary;
+}
+
+} // namespace host::pdf
