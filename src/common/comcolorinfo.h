@@ -23,6 +23,12 @@ inline constexpr int COLOR_ID_NONE = 0;
 inline constexpr int COLOR_ID_CLEAR = 1;
 inline constexpr int COLOR_ID_WHITE = 2;
 
+/// These two can be changed, but neither renamed nor deleted.
+constexpr bool isBuiltInColor(int colorID)
+{
+    return colorID == COLOR_ID_CLEAR || colorID == COLOR_ID_WHITE;
+}
+
 /// The most spot colours that a user may have. Whoever adds one checks.
 inline constexpr int MAX_SPOT_COLORS = 64;
 

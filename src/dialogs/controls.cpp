@@ -37,6 +37,13 @@ wxStaticText* createWrappedLabel(wxWindow* parent, const wxString& text, int wid
     return label;
 }
 
+wxSizer* createEndLabels(wxWindow* parent, const wxString& left, const wxString& right)
+{
+    wxBoxSizer* row = createRow({createLabel(parent, left), createLabel(parent, right)});
+    row->InsertStretchSpacer(1);
+    return row;
+}
+
 wxButton* createButton(wxWindow* parent, const wxString& label, std::function<void()> onClick, int minWidth)
 {
     auto* button = new wxButton(parent, wxID_ANY, label);

@@ -27,6 +27,8 @@ wxBoxSizer* createRow(std::initializer_list<wxWindow*> controls);
 wxStaticText* createLabel(wxWindow* parent, const wxString& text);
 /// A text of that width, as high as its lines need.
 wxStaticText* createWrappedLabel(wxWindow* parent, const wxString& text, int width);
+/// The names of a slider's two ends, as far apart as the row is wide.
+wxSizer* createEndLabels(wxWindow* parent, const wxString& left, const wxString& right);
 wxButton* createButton(wxWindow* parent, const wxString& label, std::function<void()> onClick, int minWidth = 0);
 wxCheckBox* createCheckBox(wxWindow* parent, const wxString& label, std::function<void()> onClick);
 

@@ -3,11 +3,13 @@
 #include "colorconversion.h"
 #include "comcolor.h"
 #include "comenvironment.h"
+#include "controls.h"
 #include "nativewindow.h"
 #include "platformpaths.h"
 
 #include <wx/image.h>
 #include <wx/log.h>
+#include <wx/statbmp.h>
 
 wxBitmap loadPicture(std::string_view fileName)
 {
@@ -18,6 +20,13 @@ wxBitmap loadPicture(std::string_view fileName)
     const std::string path = platform::joinPath(environment().getResourcePath(), fileName);
     const wxImage image(wxString::FromUTF8(path), wxBITMAP_TYPE_PNG);
     return image.IsOk() ? wxBitmap(image) : wxBitmap();
+}
+
+wxWindow* createPicture(wxWindow* parent, std::string_view fileName, const wxSize& size)
+{
+    auto* picture = new wxStaticBitmap(parent, wxID_ANY, loadPicture(fileName));
+    picture->SetMinSize(size);
+    return picture;
 }
 
 wxColour toColour(const RGBColor& color)
@@ -51,17 +60,17 @@ wxBitmapComboBox* createSwatchCombo(wxWindow* parent)
 
 wxBitmapComboBox* createPaletteCombo(wxWindow* parent, int selected)
 {
-    // For the swatch, the arrow and the frame.
-    constexpr int widthBesideName = 80;
+    // What the swatch and the arrow add to a button of the same name.
+    constexpr int extraWidth = 60;
 
     wxBitmapComboBox* combo = createSwatchCombo(parent);
-    int nameWidth = 0;
+    std::vector<wxString> names;
     for (int index = 0; index < PALETTE_COLOR_COUNT; ++index) {
         const COMColor color(index);
         combo->Append(color.getName(), wxBitmap(createSwatch(color.getRGB())));
-        nameWidth = std::max(nameWidth, combo->GetTextExtent(color.getName()).x);
+        names.push_back(color.getName());
     }
     combo->SetSelection(selected);
-    combo->SetMinSize({nameWidth + widthBesideName, wxDefaultCoord});
+    combo->SetMinSize({getMaxControlWidth(parent, names, ControlKind::Button) + extraWidth, wxDefaultCoord});
     return combo;
 }

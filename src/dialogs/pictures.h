@@ -10,6 +10,9 @@
 /// A PNG file of the resource folder. One that is missing or unreadable gives an invalid bitmap and no message.
 wxBitmap loadPicture(std::string_view fileName);
 
+/// A control of that size that shows such a file, or nothing.
+wxWindow* createPicture(wxWindow* parent, std::string_view fileName, const wxSize& size);
+
 /// Each component is truncated.
 wxColour toColour(const RGBColor& color);
 

@@ -47,29 +47,17 @@ int SliderField::getValue() const
     return m_slider->GetValue();
 }
 
-int SliderField::getTextValue() const
-{
-    return leadingInteger(m_lastValidText);
-}
-
 void SliderField::setValue(int value)
 {
-    const int clamped = std::clamp(value, m_slider->GetMin(), m_slider->GetMax());
-    setValue(clamped, std::to_string(clamped));
-}
-
-void SliderField::setValue(int value, const wxString& text)
-{
-    m_slider->SetValue(value);
-    m_lastValidText = text;
-    m_text->ChangeValue(text);
+    m_slider->SetValue(std::clamp(value, m_slider->GetMin(), m_slider->GetMax()));
+    m_lastValidText = std::to_string(getValue());
+    m_text->ChangeValue(m_lastValidText);
 }
 
 void SliderField::commit()
 {
     if (m_text->GetValue() != m_lastValidText)
         m_text->ChangeValue(m_lastValidText);
-    m_slider->SetValue(getTextValue());
     call(onSettled);
 }
 
@@ -85,7 +73,7 @@ void SliderField::onText()
     if (!isValidNumber(m_text->GetValue()))
         return;
     m_lastValidText = m_text->GetValue();
-    m_slider->SetValue(getTextValue());
+    m_slider->SetValue(leadingInteger(m_lastValidText));
     call(onTyped);
 }
 

@@ -27,14 +27,10 @@ public:
     /// Starts at the minimum.
     SliderField(wxWindow* parent, const Format& format);
 
+    /// Of a text such as "12.5", the whole part.
     int getValue() const;
-    /// The whole part of the last valid text. It differs from getValue only after the two-argument setValue.
-    int getTextValue() const;
-
-    /// The setters call no listener. A value out of range is clamped.
+    /// Calls no listener. A value out of range is clamped.
     void setValue(int value);
-    /// For a text that is finer than the slider, such as "12.34" beside 13.
-    void setValue(int value, const wxString& text);
 
     /// What leaving the field does. Call it before acting on a field that may still have the focus.
     void commit();

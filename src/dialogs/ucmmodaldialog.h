@@ -23,8 +23,12 @@ protected:
     /// A button whose action also answers the Escape key.
     wxButton* createCancelButton(const wxString& label, std::function<void()> onClick, int minWidth = 0);
 
+    /// OK, whose action is to finish the dialog when it sees fit, and Cancel, which just finishes it.
+    wxSizer* createOkCancelButtons(wxOrientation orientation, std::function<void()> onOk);
+    /// Gives the dialog its content, with OK and Cancel to the right of it. OK finishes unless `save` throws.
+    void setContentBesideButtons(wxSizer* content, std::function<void()> save);
+
     wxSize measureControlWidth(const wxString& label, ControlKind kind);
-    int getMaxControlWidth(const std::vector<wxString>& labels, ControlKind kind);
 };
 
 /// Builds a `Dialog` over the active document's window, hands it to `prepare`, and runs it inside the host's bracket.

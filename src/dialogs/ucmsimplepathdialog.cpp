@@ -43,8 +43,7 @@ wxSizer* UCMSimplePathDialog::createAnchorGroup()
     m_slider->Bind(wxEVT_SCROLL_CHANGED, [this](wxScrollEvent&) { onSliderChanged(); });
     group->Add(m_slider, columnItem().Expand());
 
-    wxBoxSizer* ends = createRow({createLabel(this, _("Few")), createLabel(this, _("Many"))});
-    ends->InsertStretchSpacer(1);
+    wxSizer* ends = createEndLabels(this, _("Few"), _("Many"));
     group->Add(ends, wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT, WINDOW_BORDER));
     return group;
 }

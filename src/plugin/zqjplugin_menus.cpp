@@ -5,6 +5,7 @@
 #include "guard.h"
 #include "platformpaths.h"
 #include "toolregistry.h"
+#include "ucmversionpanel.h"
 
 #include <wx/intl.h>
 #include <wx/utils.h>
@@ -24,7 +25,10 @@ void showHelp(std::intptr_t)
     wxLaunchDefaultBrowser(platform::fileUrl(platform::joinPath(folder, HELP_PAGE)));
 }
 
-void showAbout(std::intptr_t) {}
+void showAbout(std::intptr_t)
+{
+    openModalDialog<UCMVersionPanel>();
+}
 
 MenuRef acquireMenu(AVMenubar menubar, std::string_view name)
 {

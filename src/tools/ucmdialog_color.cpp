@@ -5,6 +5,7 @@
 #include "logutil/logutil.h"
 #include "pictures.h"
 #include "sliderfield.h"
+#include "ucmcolormanagementpanel.h"
 
 #include <wx/intl.h>
 
@@ -75,4 +76,7 @@ void UCMDialog::notifyColorSettingChanged()
         onColorSettingChanged({m_spotColorIDs.at(entry), m_tint->getValue(), m_overprintCheck->GetValue()});
 }
 
-void UCMDialog::onManageSpotColor() {}
+void UCMDialog::onManageSpotColor()
+{
+    openModalDialog<UCMColorManagementPanel>();
+}

@@ -3,6 +3,9 @@
 #include "hostmodal.h"
 #include "picturebutton.h"
 #include "pictures.h"
+#include "ucmenvironmentdialog.h"
+#include "ucmguidancedialog.h"
+#include "ucmresolutiondialog.h"
 
 #include <wx/combobox.h>
 #include <wx/intl.h>
@@ -105,7 +108,7 @@ wxSizer* UCMSpotDialog::createButtonColumn()
     column->AddSpacer(BUTTON_GROUP_GAP);
     addButton(_("Adjust Number of Anchor Points"), [this] { onAdjustAnchorPoints(); });
     column->AddStretchSpacer();
-    addButton(_("Guidance"), [] { /*GUIDANCE*/ });
+    addButton(_("Guidance"), [] { openModalDialog<UCMGuidanceDialog>(); });
     return column;
 }
 
@@ -116,8 +119,8 @@ wxWindow* UCMSpotDialog::createMenuButton()
         m_popupMenu.Bind(
             wxEVT_MENU, [open](wxCommandEvent&) { open(); }, id);
     };
-    addItem(_("Contour Decision of Object..."), [] { /*RESOLUTION*/ });
-    addItem(_("Preferences..."), [] { /*PREFERENCES*/ });
+    addItem(_("Contour Decision of Object..."), openModalDialog<UCMResolutionDialog>);
+    addItem(_("Preferences..."), openModalDialog<UCMEnvironmentDialog>);
 
     return new PictureButton(this, loadPicture("Icon_menu_gray.png"), {}, [this] { PopupMenu(&m_popupMenu); });
 }

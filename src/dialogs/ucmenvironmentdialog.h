@@ -1,0 +1,28 @@
+#pragma once
+
+#include "ucmmodaldialog.h"
+
+#include <wx/bmpcbox.h>
+
+/// The preferences: the colours and sizes of the Spot tool's marks. Only OK writes them to the settings store.
+class UCMEnvironmentDialog : public UCMModalDialog
+{
+public:
+    explicit UCMEnvironmentDialog(wxWindow* parent);
+
+private:
+    wxSizer* createColorSettings();
+    wxSizer* createSizeSettings();
+    wxBitmapComboBox* addColorCombo(wxSizer& group, const wxString& label, int paletteIndex);
+    /// `names` are those of the large, the medium and the small size.
+    wxBitmapComboBox* addSizeCombo(wxSizer& group, const wxString& label, const std::vector<wxString>& names, int size);
+    void saveSettings();
+
+    wxBitmapComboBox* m_rangeLineColorCombo = nullptr;
+    wxBitmapComboBox* m_insideColorCombo = nullptr;
+    wxBitmapComboBox* m_outsideColorCombo = nullptr;
+    wxBitmapComboBox* m_outlineColorCombo = nullptr;
+    wxBitmapComboBox* m_dotSizeCombo = nullptr;
+    wxBitmapComboBox* m_lineWeightCombo = nullptr;
+    wxBitmapComboBox* m_outlineWeightCombo = nullptr;
+};
