@@ -1,0 +1,71 @@
+#include "taggedcontent.h"
+
+#include "command.h"
+#include "files.h"
+#include "sdkhost.h"
+
+#include <iterator>
+#include <sstream>
+
+namespace scenario {
+namespace {
+
+namespace calls = host::calls;
+
+template <typename Handle>
+using Acquired = std::unique_ptr<std::remove_pointer_t<Handle>, void (*)(Handle)>;
+
+void visitTagged(PDEContent content, std::string_view tag, const std::function<void(PDEContainer)>& visit)
+{
+    for (int index = 0; index < calls::PDEContentGetNumElems(content); ++index) {
+        const PDEElement element = calls::PDEContentGetElem(content, index);
+        if (calls::PDEObjectGetType(element) != ElementType::Container)
+            continue;
+        const auto container = static_cast<PDEContainer>(element);
+        if (calls::ASAtomGetString(calls::PDEContainerGetMCTag(container)) == tag)
+            visit(container);
+        else
+            visitTagged(calls::PDEContainerGetContent(container), tag, visit);
+    }
+}
+
+} // namespace
+
+void forEachTagged(const host::Document& document, int pageNumber, std::string_view tag,
+                   const std::function<void(PDEContainer)>& visit)
+{
+    Acquired<PDPage> page(nullptr, calls::PDPageRelease);
+    PDEContent content = nullptr;
+    try {
+        page.reset(calls::PDDocAcquirePage(document.pdf.handle(), pageNumber));
+        content = calls::PDPageAcquirePDEContent(page.get());
+    } catch (const HostError&) {
+        return;
+    }
+    const Acquired<PDPage> contentHold(page.get(), calls::PDPageReleasePDEContent);
+    visitTagged(content, tag, visit);
+}
+
+int countTagged(const host::Document& document, std::string_view tag)
+{
+    int count = 0;
+    for (int page = 0; page < document.pdf.pageCount(); ++page)
+        forEachTagged(document, page, tag, [&](PDEContainer) { ++count; });
+    return count;
+}
+
+std::set<std::string> workMarksIn(const std::filesystem::path& pdf)
+{
+    // A damaged file is searched as far as qpdf gets.
+    const test::Path plain = test::scratchFile("plain.pdf");
+    test::runCommand({"qpdf", "--decrypt", "--stream-data=uncompress", std::filesystem::absolute(pdf), plain});
+    std::istringstream found(
+        test::runCommand({"env", "LC_ALL=C", "grep", "-aoP", R"((?<=/)ZQJ\w+(?=\s+BMC))", plain}).output);
+    std::filesystem::remove(plain);
+
+    std::set<std::string> tags(std::istream_iterator<std::string>{found}, {});
+    tags.erase(std::string(OBJECT_TAG));
+    return tags;
+}
+
+} // namespace scenario

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "document.h"
+
+#include <set>
+
+namespace scenario {
+
+inline constexpr std::string_view OBJECT_TAG = "ZQJObject";
+
+/// Visits the page's containers with that tag, however deep they lie. A page that cannot be read has none.
+void forEachTagged(const host::Document& document, int pageNumber, std::string_view tag,
+                   const std::function<void(PDEContainer)>& visit);
+
+/// On all pages.
+int countTagged(const host::Document& document, std::string_view tag);
+
+/// The plug-in's tags other than that of a finished object that qpdf finds in the file.
+std::set<std::string> workMarksIn(const std::filesystem::path& pdf);
+
+} // namespace scenario
