@@ -60,6 +60,11 @@ void ForeignFrame::bringToTop()
         gtk_window_present(GTK_WINDOW(m_widget));
 }
 
+wxLayoutDirection ForeignFrame::GetLayoutDirection() const
+{
+    return m_widget ? wxFrame::GetLayoutDirection() : wxLayout_Default;
+}
+
 void ForeignFrame::DoGetPosition(int* x, int* y) const
 {
     query(m_widget, gtk_window_get_position, x, y);

@@ -21,6 +21,8 @@ public:
 
     void bringToTop();
 
+    wxLayoutDirection GetLayoutDirection() const override;
+
 protected:
     void DoGetPosition(int* x, int* y) const override;
     void DoGetScreenPosition(int* x, int* y) const override;
