@@ -5,6 +5,7 @@
 #include "pagecontent.h"
 
 #include <memory>
+#include <set>
 
 namespace {
 
@@ -86,7 +87,12 @@ bool replay(AVUndo undo)
     if (entries.empty())
         return true;
 
-    cleanPageMarks(entries.front().pageNumber);
+    // Marks left on any of these pages would go on showing objects that are no longer there.
+    std::set<int> pages;
+    for (const ZQJUndoData& entry : entries)
+        pages.insert(entry.pageNumber);
+    std::ranges::for_each(pages, cleanPageMarks);
+
     const UndoGroup group = getUndoGroup(undoType);
     if (group == UNDO_GROUP_NONE)
         return true;
