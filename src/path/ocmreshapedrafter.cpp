@@ -1,6 +1,7 @@
 #include "ocmreshapedrafter.h"
 
 #include "hittest.h"
+#include "viewmetrics.h"
 
 namespace {
 
@@ -10,12 +11,22 @@ ReshapeTargetInfo targetAt(const PageContent& page, const ElementPlace& containe
             container.index, container.containerPath,   page.number()};
 }
 
+bool isNearBox(const ASFixedRect& box, ASFixedPoint point, ASFixed reach)
+{
+    const auto [dx, dy] =
+        offsetBetween({std::clamp(point.h, box.left, box.right), std::clamp(point.v, box.bottom, box.top)}, point);
+    return std::abs(dx) <= reach && std::abs(dy) <= reach;
+}
+
 } // namespace
 
 ReshapeTargetInfo OCMReshapeDrafter::findTarget(const PageContent& page, ASFixedPoint point, TagList tags)
 {
-    const auto path = findTopmost(page.content(), [point](PDEElement element) {
-        return PDEObjectGetType(element) == ElementType::Path && hitTestShape(element, point);
+    // The host's slack is in points. Zoomed in on a traced outline, it would reach over several anchors.
+    const ASFixed onePixel = FloatToASFixed(1 / activeZoom());
+    const auto path = findTopmost(page.content(), [&](PDEElement element) {
+        return PDEObjectGetType(element) == ElementType::Path &&
+               isNearBox(PDEElementGetBBox(element), point, onePixel) && hitTestShape(element, point);
     });
     if (!path)
         return {};

@@ -221,6 +221,15 @@ TEST(Reshape, TurnsTheOppositeHandleEvenInSmallSteps)
     EXPECT_EQ(bench.outline(), "100 100 m 200 100 300 90 300 100 c 300 200 300 200 300 300 c 100 300 l h");
 }
 
+TEST(Reshape, TellsCloseAnchorsApartWhenZoomedIn)
+{
+    Workbench bench(filled("100 100 m 300 100 l 300.5 100 l 300.5 100.5 l 200 300 l h"));
+    AVPageViewZoomTo(bench.host.pageView(), 16 * fixedOne);
+    bench.select();
+    EXPECT_EQ(OCMReshapeDrafter::getMarkAnchor(bench.press(300, 100).element), point(300, 100));
+    EXPECT_EQ(bench.press(300.25, 100).tag, TAG_FRAME_LINE);
+}
+
 struct EditCase
 {
     const char* what;
