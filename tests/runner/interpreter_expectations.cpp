@@ -33,6 +33,13 @@ void expectNumber(long actual, Words& words)
     require(actual == words.takeInteger(), "it is " + std::to_string(actual));
 }
 
+void expectBetween(int actual, Words& words)
+{
+    const int least = words.takeInteger();
+    const int most = words.takeInteger();
+    require(actual >= least && actual <= most, "it is " + std::to_string(actual));
+}
+
 } // namespace
 
 Interpreter::Handlers Interpreter::hostExpectations()
@@ -48,6 +55,7 @@ Interpreter::Handlers Interpreter::hostExpectations()
     return {
         {"objects", [this](Words& words) { expectTagged(OBJECT_TAG, words.takeInteger()); }},
         {"marks", marks},
+        {"anchors", [this](Words& words) { expectBetween(countAnchors(m_host.document()), words); }},
         {"message", [this](Words& words) { expectMessage(words.takeText()); }},
         {"silence", silence},
         {"tool", [this](Words& words) { require(m_host.isToolPressed(words.takeText()), "another tool is active"); }},

@@ -54,6 +54,21 @@ int countTagged(const host::Document& document, std::string_view tag)
     return count;
 }
 
+int countAnchors(const host::Document& document)
+{
+    int count = 0;
+    forEachTagged(document, document.view.pageNumber(), OBJECT_TAG, [&](PDEContainer object) {
+        const PDEPathData data =
+            calls::PDEPathGetData(calls::PDEContentGetElem(calls::PDEContainerGetContent(object), 0));
+        for (std::size_t word = 0; word < data.size();) {
+            const auto op = static_cast<PathOp>(data[word]);
+            count += op != PathOp::ClosePath;
+            word += 1 + 2 * pointCount(op);
+        }
+    });
+    return count;
+}
+
 std::set<std::string> workMarksIn(const std::filesystem::path& pdf)
 {
     // A damaged file is searched as far as qpdf gets.

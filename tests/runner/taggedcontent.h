@@ -15,6 +15,9 @@ void forEachTagged(const host::Document& document, int pageNumber, std::string_v
 /// On all pages.
 int countTagged(const host::Document& document, std::string_view tag);
 
+/// Of the paths of the spot objects on the page on view.
+int countAnchors(const host::Document& document);
+
 /// The plug-in's tags other than that of a finished object that qpdf finds in the file.
 std::set<std::string> workMarksIn(const std::filesystem::path& pdf);
 
