@@ -30,7 +30,7 @@ PlugIn::PlugIn(Application& application, const std::filesystem::path& module)
         start(entryOf(module));
     } catch (...) {
         application.forgetExtensions();
-        throw HostError("The plug-in " + module.string() + " could not be loaded, so its tools are not available.\n" +
+        throw HostError("The plug-in could not be loaded, so its tools are not available.\n" + module.string() + "\n" +
                         currentErrorText());
     }
 }

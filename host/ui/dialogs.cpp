@@ -41,8 +41,11 @@ Glib::ustring displayName(const std::filesystem::path& file)
 void showAlert(Gtk::Window& parent, const std::string& text)
 {
     // File names in a text need not be UTF-8.
-    const auto valid = Glib::convert_return_gchar_ptr_to_ustring(g_utf8_make_valid(text.c_str(), -1));
-    Gtk::MessageDialog dialog(parent, valid, false, Gtk::MESSAGE_WARNING, Gtk::BUTTONS_OK, true);
+    const std::string valid = Glib::convert_return_gchar_ptr_to_stdstring(g_utf8_make_valid(text.c_str(), -1));
+    const std::size_t lineEnd = valid.find('\n');
+    Gtk::MessageDialog dialog(parent, valid.substr(0, lineEnd), false, Gtk::MESSAGE_WARNING, Gtk::BUTTONS_OK, true);
+    if (lineEnd != std::string::npos)
+        dialog.set_secondary_text(valid.substr(lineEnd + 1));
     dialog.set_title(PROGRAM_TITLE);
     dialog.run();
 }

@@ -55,7 +55,13 @@ double smallerZoom(const Document& document)
 void openFiles(Application& application, const std::vector<std::string>& files)
 {
     for (const std::string& file : files)
-        guarded(application, [&] { application.open(file); });
+        guarded(application, [&] {
+            try {
+                application.open(file);
+            } catch (const pdf::OpenError& error) {
+                throw HostError("“" + displayName(file).raw() + "” cannot be opened.\n" + error.what());
+            }
+        });
 }
 
 HostActions::HostActions(Application& application, Gtk::Window& window)

@@ -16,16 +16,16 @@ constexpr Size PREFERRED_SIZE{1200, 1050};
 constexpr double PERCENT = 100;
 constexpr double SCROLLBAR_STEP = 48;
 
-Size initialSize(const Glib::RefPtr<Gdk::Display>& display)
+Size fittedToScreen(Size wanted)
 {
     constexpr int ROOM_FOR_DECORATION = 60;
-    const auto monitor = display->get_monitor(0);
+    const auto monitor = Gdk::Display::get_default()->get_monitor(0);
     if (!monitor)
-        return PREFERRED_SIZE;
+        return wanted;
     Gdk::Rectangle screen;
     monitor->get_workarea(screen);
-    return {std::min(PREFERRED_SIZE.width, screen.get_width()),
-            std::min(PREFERRED_SIZE.height, screen.get_height() - ROOM_FOR_DECORATION)};
+    return {std::min(wanted.width, screen.get_width()),
+            std::min(wanted.height, screen.get_height() - ROOM_FOR_DECORATION)};
 }
 
 void setRange(Gtk::Scrollbar& bar, int start, int end, int extent)
@@ -40,7 +40,7 @@ void setRange(Gtk::Scrollbar& bar, int start, int end, int extent)
 
 MainWindow::MainWindow(Application& application) : m_application(application)
 {
-    const Size size = initialSize(get_display());
+    const Size size = fittedToScreen(PREFERRED_SIZE);
     set_default_size(size.width, size.height);
     set_icon_name("x-office-document");
     add_accel_group(m_widgets.shortcuts());
@@ -71,6 +71,16 @@ void MainWindow::layOut()
     grid.attach(m_horizontalBar, 0, row + 1);
     grid.show_all();
     add(grid);
+}
+
+// The tools' labels are longer in some languages than in others.
+void MainWindow::widenForToolBar()
+{
+    int minimum = 0;
+    int natural = 0;
+    m_toolBar.get_preferred_width(minimum, natural);
+    if (const Size size = fittedToScreen({natural, PREFERRED_SIZE.height}); size.width > get_width())
+        resize(size.width, size.height);
 }
 
 bool MainWindow::on_delete_event(GdkEventAny*)

@@ -33,6 +33,7 @@ private:
     bool on_delete_event(GdkEventAny* event) override;
 
     void layOut();
+    void widenForToolBar();
     void buildMenus();
     void buildNavigationBar();
     void addHandTool();

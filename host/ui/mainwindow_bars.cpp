@@ -103,6 +103,7 @@ void MainWindow::addExtensionControls()
     }
     m_menuBar.show_all();
     m_toolBar.show_all();
+    widenForToolBar();
     refresh();
 }
 

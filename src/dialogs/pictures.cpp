@@ -5,6 +5,7 @@
 #include "comenvironment.h"
 #include "controls.h"
 #include "nativewindow.h"
+#include "picturecombo.h"
 #include "platformpaths.h"
 
 #include <wx/image.h>
@@ -52,8 +53,7 @@ wxImage createFramedSwatch(const COMColorInfo& color, int size)
 
 wxBitmapComboBox* createSwatchCombo(wxWindow* parent)
 {
-    auto* combo =
-        new wxBitmapComboBox(parent, wxID_ANY, {}, wxDefaultPosition, wxDefaultSize, 0, nullptr, wxCB_READONLY);
+    auto* combo = new platform::PictureCombo(parent);
     platform::ellipsizeItems(*combo);
     return combo;
 }
