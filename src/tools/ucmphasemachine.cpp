@@ -67,6 +67,8 @@ void UCMPhaseMachine::runPhaseHook(UCMDialogPhase phase, HookKind kind)
         {&Self::doSparePhase, &Self::enterSparePhase, &Self::exitSparePhase},
         {&Self::doErrorPhase, &Self::enterErrorPhase, &Self::exitErrorPhase},
     };
-    if (phase >= PHASE_SELECT && phase <= PHASE_ERROR)
-        (this->*hooks[phase - PHASE_SELECT][kind])();
+    if (phase < PHASE_SELECT || phase > PHASE_ERROR)
+        return;
+    const auto hook = hooks[phase - PHASE_SELECT][kind];
+    (this->*hook)();
 }
