@@ -81,6 +81,10 @@ void MainWindow::widenForToolBar()
     m_toolBar.get_preferred_width(minimum, natural);
     if (const Size size = fittedToScreen({natural, PREFERRED_SIZE.height}); size.width > get_width())
         resize(size.width, size.height);
+
+    // Where the screen is too narrow, the arrow to the remaining tools appears only with a second layout.
+    check_resize();
+    m_toolBar.queue_resize();
 }
 
 bool MainWindow::on_delete_event(GdkEventAny*)
