@@ -64,8 +64,6 @@ void PdfFile::loadAllObjects()
 void PdfFile::findPages()
 {
     constexpr int MOST_LOST_PAGES = 100;
-    tolerate([&] { m_engine.call(pdf_load_page_tree, get()); });
-
     const int claimed = m_engine.call(pdf_count_pages, get());
     for (int number = 0, lost = 0; number < claimed && lost < MOST_LOST_PAGES; ++number) {
         pdf_obj* page = nullptr;
