@@ -103,6 +103,7 @@ GroupBox::GroupBox(wxWindow* parent, const wxString& title) : GroupBox(parent, c
 GroupBox::GroupBox(wxWindow* parent, wxWindow* title)
     : wxStaticBoxSizer(new wxStaticBox(parent, wxID_ANY, title), wxVERTICAL), m_title(title)
 {
+    AddSpacer(BLOCK_BORDER);
 }
 
 void GroupBox::enableTitle(bool enable)

@@ -1,11 +1,14 @@
 #include "customtextctrl.h"
 
+#include "controls.h"
+
 wxDEFINE_EVENT(EVT_CUSTOM_TEXT_FOCUS_SET, wxCommandEvent);
 wxDEFINE_EVENT(EVT_CUSTOM_TEXT_FOCUS_LOST, wxCommandEvent);
 
 CustomTextCtrl::CustomTextCtrl(wxWindow* parent, wxWindowID id, const wxString& value, const wxPoint& position,
                                const wxSize& size, long style, const wxValidator& validator, const wxString& name)
-    : wxTextCtrl(parent, id, value, position, size, style, validator, name), m_lastAllowedText(value)
+    : wxTextCtrl(parent, id, value, position, size, style, validator, name),
+      m_buttonHeight(measureControlWidth(parent, "0", ControlKind::Button).y), m_lastAllowedText(value)
 {
     Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& event) { reportFocus(event, EVT_CUSTOM_TEXT_FOCUS_SET); });
     Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& event) { reportFocus(event, EVT_CUSTOM_TEXT_FOCUS_LOST); });
@@ -20,6 +23,11 @@ void CustomTextCtrl::ChangeValue(const wxString& value)
 {
     m_lastAllowedText = value;
     wxTextCtrl::ChangeValue(value);
+}
+
+wxSize CustomTextCtrl::DoGetBestSize() const
+{
+    return {wxTextCtrl::DoGetBestSize().x, m_buttonHeight};
 }
 
 bool CustomTextCtrl::TryBefore(wxEvent& event)

@@ -26,12 +26,15 @@ public:
     void ChangeValue(const wxString& value) override;
 
 protected:
+    /// As high as the buttons and combo boxes that it stands among.
+    wxSize DoGetBestSize() const override;
     bool TryBefore(wxEvent& event) override;
 
 private:
     void reportFocus(wxFocusEvent& event, wxEventType type);
     bool takeBackRefusedEdit();
 
+    int m_buttonHeight;
     TextCheck m_isAllowed;
     wxString m_lastAllowedText;
 };

@@ -12,6 +12,13 @@
 #include <wx/log.h>
 #include <wx/statbmp.h>
 
+namespace {
+
+/// What a combo box needs beyond its widest text, or with swatches beyond a button of that text. In pixels.
+constexpr int COMBO_EXTRA_WIDTH = 60;
+
+} // namespace
+
 wxBitmap loadPicture(std::string_view fileName)
 {
     if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
@@ -58,11 +65,17 @@ wxBitmapComboBox* createSwatchCombo(wxWindow* parent)
     return combo;
 }
 
+wxBitmapComboBox* createTextCombo(wxWindow* parent, const std::vector<wxString>& items)
+{
+    wxBitmapComboBox* combo = createSwatchCombo(parent);
+    for (const wxString& item : items)
+        combo->Append(item);
+    combo->SetMinSize({getMaxControlWidth(parent, items, ControlKind::StaticText) + COMBO_EXTRA_WIDTH, wxDefaultCoord});
+    return combo;
+}
+
 wxBitmapComboBox* createPaletteCombo(wxWindow* parent, int selected)
 {
-    // What the swatch and the arrow add to a button of the same name.
-    constexpr int extraWidth = 60;
-
     wxBitmapComboBox* combo = createSwatchCombo(parent);
     std::vector<wxString> names;
     for (int index = 0; index < PALETTE_COLOR_COUNT; ++index) {
@@ -71,6 +84,6 @@ wxBitmapComboBox* createPaletteCombo(wxWindow* parent, int selected)
         names.push_back(color.getName());
     }
     combo->SetSelection(selected);
-    combo->SetMinSize({getMaxControlWidth(parent, names, ControlKind::Button) + extraWidth, wxDefaultCoord});
+    combo->SetMinSize({getMaxControlWidth(parent, names, ControlKind::Button) + COMBO_EXTRA_WIDTH, wxDefaultCoord});
     return combo;
 }

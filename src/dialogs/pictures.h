@@ -6,6 +6,7 @@
 #include <wx/bmpcbox.h>
 
 #include <string_view>
+#include <vector>
 
 /// A PNG file of the resource folder. One that is missing or unreadable gives an invalid bitmap and no message.
 wxBitmap loadPicture(std::string_view fileName);
@@ -26,5 +27,7 @@ wxImage createFramedSwatch(const COMColorInfo& color, int size = COMBO_SWATCH_SI
 
 /// An empty read-only combo box whose items may have swatches.
 wxBitmapComboBox* createSwatchCombo(wxWindow* parent);
+/// One that looks the same, of texts alone and with none chosen.
+wxBitmapComboBox* createTextCombo(wxWindow* parent, const std::vector<wxString>& items);
 /// A combo box of the palette's colours with `selected` chosen. An item's number is its palette index.
 wxBitmapComboBox* createPaletteCombo(wxWindow* parent, int selected);

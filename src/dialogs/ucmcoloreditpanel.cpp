@@ -88,10 +88,8 @@ wxSizer* UCMColorEditPanel::createNameAndModeRows()
 
     grid->Add(createLabel(this, _("Color Mode:")), rowItem());
     // In the order of ColorMode.
-    const wxString modes[] = {_("RGB"), _("CMYK"), _("Lab")};
-    m_colorModeCombo =
-        new wxComboBox(this, wxID_ANY, {}, wxDefaultPosition, wxDefaultSize, std::size(modes), modes, wxCB_READONLY);
-    m_colorModeCombo->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) { showModeRows(); });
+    m_colorModeCombo = createTextCombo(this, {_("RGB"), _("CMYK"), _("Lab")});
+    m_colorModeCombo->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) { onColorModeSelected(); });
     grid->Add(m_colorModeCombo, rowItem());
     return grid;
 }
@@ -125,7 +123,7 @@ void UCMColorEditPanel::createComponentRows()
         auto* field = new SliderField(this, component.format);
         if (component.mode == ColorMode::CMYK)
             field->Add(createLabel(this, _("%")), rowItem());
-        field->onTyped = [this] { updatePreview(); };
+        field->onTyped = [this, mode = component.mode] { onTyped(mode); };
         field->onSettled = [this, mode = component.mode] { convertFromGroup(mode); };
 
         ComponentGroup& rows = group(component.mode);
@@ -138,6 +136,20 @@ void UCMColorEditPanel::createComponentRows()
 ColorMode UCMColorEditPanel::selectedMode() const
 {
     return static_cast<ColorMode>(m_colorModeCombo->GetSelection());
+}
+
+void UCMColorEditPanel::onTyped(ColorMode mode)
+{
+    m_unconvertedMode = mode;
+    updatePreview();
+}
+
+// The mode can be changed, by the mouse wheel for one, while a field still has the focus.
+void UCMColorEditPanel::onColorModeSelected()
+{
+    if (m_unconvertedMode)
+        convertFromGroup(*m_unconvertedMode);
+    showModeRows();
 }
 
 void UCMColorEditPanel::showModeRows()
@@ -171,6 +183,7 @@ void UCMColorEditPanel::showColor(const COMColorInfo& color)
 // Every conversion leads through RGB. The mode that is being edited is left as the user set it.
 void UCMColorEditPanel::convertFromGroup(ColorMode mode)
 {
+    m_unconvertedMode.reset();
     const RGBColor rgb = sliderColor(mode);
     if (mode != ColorMode::RGB)
         setWholeValues(ColorMode::RGB, {rgb.r, rgb.g, rgb.b});

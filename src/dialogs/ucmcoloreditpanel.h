@@ -7,6 +7,7 @@
 #include <wx/combobox.h>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 /// The dialog in which one spot colour is defined. It keeps the colour in all three modes, and shows and saves the one
@@ -32,6 +33,8 @@ private:
     void createComponentRows();
     ComponentGroup& group(ColorMode mode) { return m_groups.at(static_cast<int>(mode)); }
     ColorMode selectedMode() const;
+    void onTyped(ColorMode mode);
+    void onColorModeSelected();
     void showModeRows();
 
     static std::string makeDefaultName();
@@ -57,4 +60,6 @@ private:
     wxSizer* m_rowGroupSizer = nullptr;
     /// By colour mode.
     std::array<ComponentGroup, 3> m_groups;
+    /// The mode in which something has been typed that the other two have not followed yet.
+    std::optional<ColorMode> m_unconvertedMode;
 };

@@ -17,17 +17,20 @@ enum Column
 };
 
 // In pixels.
-constexpr int LIST_WIDTH = 248;
+constexpr int MIN_LIST_WIDTH = 248;
+/// What a title bar needs beside the title.
+constexpr int TITLE_BUTTONS_WIDTH = 120;
 constexpr int LIST_HEIGHT = 300;
 constexpr int ROW_HEIGHT = 33;
 constexpr int SWATCH_SIZE = 30;
 constexpr int SWATCH_COLUMN_WIDTH = 40;
-constexpr int NAME_COLUMN_WIDTH = 202;
+constexpr int LIST_FRAME_WIDTH = 6;
 constexpr int SCROLL_BAR_WIDTH = 18;
 
-int nameColumnWidth(int colorCount)
+int nameColumnWidth(const wxListCtrl& list)
 {
-    return colorCount * ROW_HEIGHT < LIST_HEIGHT ? NAME_COLUMN_WIDTH : NAME_COLUMN_WIDTH - SCROLL_BAR_WIDTH;
+    const bool scrolls = list.GetItemCount() * ROW_HEIGHT >= LIST_HEIGHT;
+    return list.GetMinWidth() - LIST_FRAME_WIDTH - SWATCH_COLUMN_WIDTH - (scrolls ? SCROLL_BAR_WIDTH : 0);
 }
 
 wxString listName(const COMColorInfo& color)
@@ -72,7 +75,8 @@ void UCMColorManagementPanel::update(COMEnvironmentSubject*, int)
 
 wxWindow* UCMColorManagementPanel::createList()
 {
-    m_listCtrl = new wxListView(this, wxID_ANY, wxDefaultPosition, {LIST_WIDTH, LIST_HEIGHT},
+    const int width = std::max(MIN_LIST_WIDTH, GetTextExtent(GetTitle()).x + TITLE_BUTTONS_WIDTH);
+    m_listCtrl = new wxListView(this, wxID_ANY, wxDefaultPosition, {width, LIST_HEIGHT},
                                 wxLC_REPORT | wxLC_NO_HEADER | wxLC_HRULES);
     m_listCtrl->AppendColumn({}, wxLIST_FORMAT_LEFT, SWATCH_COLUMN_WIDTH);
     m_listCtrl->AppendColumn({});
@@ -108,7 +112,7 @@ void UCMColorManagementPanel::fillList()
         m_listCtrl->SetItem(item, NAME_COLUMN, listName(color));
         m_listCtrl->SetItemData(item, color.getColorID());
     }
-    m_listCtrl->SetColumnWidth(NAME_COLUMN, nameColumnWidth(m_listCtrl->GetItemCount()));
+    m_listCtrl->SetColumnWidth(NAME_COLUMN, nameColumnWidth(*m_listCtrl));
 }
 
 int UCMColorManagementPanel::colorIDOf(long item) const

@@ -67,9 +67,7 @@ wxBitmapComboBox* UCMEnvironmentDialog::addSizeCombo(wxSizer& group, const wxStr
                                                      const std::vector<wxString>& names, int size)
 {
     group.Add(createLabel(this, label), columnItem());
-    wxBitmapComboBox* combo = createSwatchCombo(this);
-    for (const wxString& name : names)
-        combo->Append(name);
+    wxBitmapComboBox* combo = createTextCombo(this, names);
     combo->SetSelection(itemOfSize(size));
     group.Add(combo, columnItem().Expand());
     return combo;

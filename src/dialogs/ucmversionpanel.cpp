@@ -14,7 +14,8 @@ constexpr int PICTURE_WIDTH = 446;
 constexpr int PICTURE_HEIGHT = 260;
 constexpr int MARGIN = 16;
 constexpr int NOTICE_WIDTH = PICTURE_WIDTH - 2 * MARGIN;
-/// What the text field needs beside its lines, across and down.
+constexpr int NOTICE_MARGIN = 7;
+/// What the text field needs beside its lines, across and down: two margins and its frame.
 constexpr int NOTICE_PADDING = 18;
 
 const char* pictureName()
@@ -47,7 +48,9 @@ wxWindow* UCMVersionPanel::createNotice()
 {
     const wxString text = noticeText();
     const std::unique_ptr<wxWindow> sample(createWrappedLabel(this, text, NOTICE_WIDTH - NOTICE_PADDING));
-    return new wxTextCtrl(this, wxID_ANY, text, wxDefaultPosition,
-                          {NOTICE_WIDTH, sample->GetMinHeight() + NOTICE_PADDING},
-                          wxTE_MULTILINE | wxTE_READONLY | wxTE_NO_VSCROLL);
+    const wxSize size(NOTICE_WIDTH, sample->GetMinHeight() + NOTICE_PADDING);
+    auto* notice =
+        new wxTextCtrl(this, wxID_ANY, text, wxDefaultPosition, size, wxTE_MULTILINE | wxTE_READONLY | wxTE_NO_VSCROLL);
+    platform::setTextMargins(*notice, NOTICE_MARGIN);
+    return notice;
 }

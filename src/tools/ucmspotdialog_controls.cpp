@@ -7,7 +7,6 @@
 #include "ucmguidancedialog.h"
 #include "ucmresolutiondialog.h"
 
-#include <wx/combobox.h>
 #include <wx/intl.h>
 
 namespace {
@@ -43,12 +42,12 @@ UCMSpotDialog::UCMSpotDialog(wxWindow* parent, const wxString& title) : UCMDialo
 
 wxSizer* UCMSpotDialog::createCountRow()
 {
-    wxArrayString counts;
+    std::vector<wxString> counts;
     for (int count = 1; count <= MAX_OBJECTS_TO_GENERATE; ++count)
-        counts.Add(std::to_string(count));
+        counts.push_back(std::to_string(count));
 
     m_countLabel = createLabel(this, _("Objects to Generate:"));
-    m_countCombo = new wxComboBox(this, wxID_ANY, {}, wxDefaultPosition, wxDefaultSize, counts, wxCB_READONLY);
+    m_countCombo = createTextCombo(this, counts);
     m_countCombo->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) { storeSettings(); });
     return createRow({m_countLabel, m_countCombo});
 }

@@ -108,6 +108,12 @@ void setSideMargins(wxWindow& control, int pixels)
     g_object_set(control.GetHandle(), "margin-start", pixels, "margin-end", pixels, nullptr);
 }
 
+void setTextMargins(wxWindow& textField, int pixels)
+{
+    g_object_set(gtk_bin_get_child(GTK_BIN(textField.GetHandle())), "left-margin", pixels, "right-margin", pixels,
+                 "top-margin", pixels, "bottom-margin", pixels, nullptr);
+}
+
 void ellipsizeItems(wxWindow& comboBox)
 {
     constexpr int gapAfterPicture = 4;

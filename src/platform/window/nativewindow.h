@@ -41,6 +41,9 @@ void setAccessibleName(wxWindow& control, const wxString& name);
 /// Room to the left and right of a control that no sizer places.
 void setSideMargins(wxWindow& control, int pixels);
 
+/// Room between the frame of a multi-line text field and its text.
+void setTextMargins(wxWindow& textField, int pixels);
+
 /// Has a combo box cut a text that is too long for it. It would otherwise push its picture out of sight.
 void ellipsizeItems(wxWindow& comboBox);
 
