@@ -159,6 +159,19 @@ void HostWindow::pressKey(unsigned keyValue)
     m_viewer.window().canvas().pressKey(keyValue, 0);
 }
 
+std::array<int, 3> HostWindow::colorAt(host::pdf::Point point)
+{
+    const AVDevPoint position = reach(document().view.toDevice(point));
+    const auto pixel = Cairo::ImageSurface::create(Cairo::FORMAT_RGB24, 1, 1);
+    const auto context = Cairo::Context::create(pixel);
+    context->translate(-position.x, -position.y);
+    gtk_widget_draw(GTK_WIDGET(m_viewer.window().canvas().gobj()), context->cobj());
+
+    const Glib::RefPtr<Gdk::Pixbuf> picture = Gdk::Pixbuf::create(pixel, 0, 0, 1, 1);
+    const guint8* channels = picture->get_pixels();
+    return {channels[0], channels[1], channels[2]};
+}
+
 void HostWindow::waitUntilDrawn()
 {
     handleEvents();

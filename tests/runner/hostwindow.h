@@ -3,6 +3,8 @@
 #include "label.h"
 #include "viewer.h"
 
+#include <array>
+
 namespace scenario {
 
 /// The host's window as a user works it. What is missing or disabled raises.
@@ -29,6 +31,9 @@ public:
     /// With one point it is a click.
     void drag(const std::vector<host::pdf::Point>& points, std::uint32_t modifiers);
     void pressKey(unsigned keyValue);
+
+    /// What the canvas shows there, as red, green and blue from 0 to 255.
+    std::array<int, 3> colorAt(host::pdf::Point point);
 
     void waitUntilDrawn();
 

@@ -7,6 +7,8 @@
 namespace scenario {
 namespace {
 
+constexpr int COLOR_TOLERANCE = 2;
+
 void expectWindow(const std::string& title)
 {
     const std::optional<PlugInWindow> window = PlugInWindow::findFront();
@@ -48,6 +50,11 @@ Interpreter::Handlers Interpreter::hostExpectations()
         const std::string tag = words.take();
         expectTagged(tag, words.takeInteger());
     };
+    const auto color = [this](Words& words) {
+        for (const int channel : m_host.colorAt({words.takeNumber(), words.takeNumber()}))
+            require(std::abs(channel - words.takeInteger()) <= COLOR_TOLERANCE,
+                    "a component is " + std::to_string(channel));
+    };
     const auto silence = [this](Words&) {
         const std::vector<std::string> unread = m_messages.takeUnread();
         require(unread.empty(), "there were messages: " + listed(unread));
@@ -55,6 +62,7 @@ Interpreter::Handlers Interpreter::hostExpectations()
     return {
         {"objects", [this](Words& words) { expectTagged(OBJECT_TAG, words.takeInteger()); }},
         {"marks", marks},
+        {"color", color},
         {"anchors", [this](Words& words) { expectBetween(countAnchors(m_host.document()), words); }},
         {"message", [this](Words& words) { expectMessage(words.takeText()); }},
         {"silence", silence},

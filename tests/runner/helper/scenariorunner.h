@@ -26,7 +26,13 @@ public:
     /// For the following runs.
     void setVariable(const std::string& name, const std::string& value) { m_variables.push_back(name + "=" + value); }
 
+    /// The following runs start a copy of the program and its plug-in in that folder, which is made.
+    void installIn(const Path& folder);
+
 private:
+    static Path builtProgram();
+
+    Path m_program = builtProgram();
     Path m_folder = scratchFolder();
     Path m_home = scratchFolder();
     std::vector<std::string> m_variables{"XDG_CONFIG_HOME=" + configFolder().string(),
