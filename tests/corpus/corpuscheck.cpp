@@ -17,30 +17,15 @@ using namespace test;
 
 constexpr int DRAWING_SIZE = 200;
 
-/// Edits and draws every page, and saves the result as a new file.
-template <class Edit>
-Path edited(const Path& file, const Edit& edit)
-{
-    Document document(file);
-    for (int number = 0; number < document.pageCount(); ++number) {
-        PageEditor page(document, number);
-        edit(page);
-        drawPage(document, number, DRAWING_SIZE);
-    }
-    const Path saved = scratchFile("edited.pdf");
-    document.save(saved);
-    return saved;
-}
-
 void checkSound(const Path& file)
 {
-    const Path rewritten = edited(file, [](PageEditor& page) { page.addEmptyContainer(); });
+    const Path rewritten = editEveryPage(file, [](PageEditor& page) { page.addEmptyContainer(); });
     EXPECT_TRUE(passesQpdfCheck(rewritten));
     EXPECT_TRUE(drawsTheSame(file, rewritten));
 
     int covers = 0;
-    const Path covered = edited(file, [&](PageEditor& page) { covers += page.coverEverything(); });
-    const Path uncovered = edited(covered, [&](PageEditor& page) { covers -= page.removeCovers(); });
+    const Path covered = editEveryPage(file, [&](PageEditor& page) { covers += page.coverEverything(); });
+    const Path uncovered = editEveryPage(covered, [&](PageEditor& page) { covers -= page.removeCovers(); });
     EXPECT_EQ(covers, 0) << "covers were lost or gained";
     EXPECT_TRUE(passesQpdfCheck(covered));
     EXPECT_TRUE(passesQpdfCheck(uncovered));
@@ -85,7 +70,7 @@ void checkProtected(const Path& file)
         EXPECT_EQ(host::calls::PDDocGetPermissions(document.handle()) != 0, allowsChanges);
         if (allowsChanges) {
             checkSound(file);
-            const Path covered = edited(file, [](PageEditor& page) { page.coverEverything(); });
+            const Path covered = editEveryPage(file, [](PageEditor& page) { page.coverEverything(); });
             EXPECT_EQ(outputOf({"qpdf", "--show-encryption", covered}), encryption);
         }
     } catch (const OpenError& refusal) {

@@ -3,12 +3,15 @@
 #include "engine/pdffile.h"
 
 #include <cstring>
+#include <future>
+#include <thread>
 
 namespace host::pdf {
 
 namespace {
 
 constexpr int COLOR_BYTES = 3;
+constexpr std::chrono::seconds LONGEST_DRAWING{20};
 
 using RunPage = void (*)(fz_context*, pdf_page*, fz_device*, fz_matrix, fz_cookie*);
 
@@ -50,21 +53,43 @@ Matrix engineToPage(const Engine& engine, pdf_page* page)
     return Matrix{m.a, m.b, m.c, m.d, m.e, m.f}.inverse().value_or(Matrix{});
 }
 
-void paint(const PdfFile& file, int pageNumber, RunPage run, const Matrix& pageToPixels, fz_pixmap* pixmap,
+/// Stops a drawing that takes too long. A few forms that each paint the next one twice would never end.
+class Watchdog
+{
+public:
+    fz_cookie* cookie() { return &m_cookie; }
+    bool hasStruck() const { return m_cookie.abort != 0; }
+
+    ~Watchdog() { m_finished.set_value(); }
+
+private:
+    void watch(std::future<void> finished)
+    {
+        if (finished.wait_for(LONGEST_DRAWING) == std::future_status::timeout)
+            m_cookie.abort = 1;
+    }
+
+    fz_cookie m_cookie{};
+    std::promise<void> m_finished;
+    std::jthread m_thread{&Watchdog::watch, this, m_finished.get_future()};
+};
+
+/// False when it was stopped for taking too long.
+bool paint(const PdfFile& file, int pageNumber, RunPage run, const Matrix& pageToPixels, fz_pixmap* pixmap,
            fz_irect area)
 {
     const Engine& engine = file.engine();
-    if (!file.page(pageNumber).isDictionary())
-        return;
     const auto device = engine.make(fz_drop_device, fz_new_draw_device_with_bbox, fz_identity, pixmap, &area);
+    Watchdog watchdog;
     try {
         const auto page = engine.make(dropPage, pdf_load_page, file.get(), pageNumber);
-        engine.call(run, page.get(), device.get(), toEngine(engineToPage(engine, page.get()).then(pageToPixels)),
-                    nullptr);
+        const fz_matrix matrix = toEngine(engineToPage(engine, page.get()).then(pageToPixels));
+        engine.call(run, page.get(), device.get(), matrix, watchdog.cookie());
         engine.call(fz_close_device, device.get());
     } catch (const HostError&) {
         // What was drawn up to the damage is more use than a message at every redraw.
     }
+    return !watchdog.hasStruck();
 }
 
 } // namespace
@@ -80,7 +105,9 @@ void drawView(const PdfFile& file, int pageNumber, const Matrix& pageToBuffer, c
 void drawContents(const PdfFile& file, int pageNumber, const Matrix& pageToBitmap, const PDBitmap& bitmap)
 {
     const auto pixmap = blankPixmap(file.engine(), bitmap, false);
-    paint(file, pageNumber, pdf_run_page_contents, pageToBitmap, pixmap.get(), {0, 0, bitmap.width, bitmap.height});
+    const fz_irect area{0, 0, bitmap.width, bitmap.height};
+    if (!paint(file, pageNumber, pdf_run_page_contents, pageToBitmap, pixmap.get(), area))
+        throw HostError("The page takes too long to draw.");
 }
 
 } // namespace host::pdf

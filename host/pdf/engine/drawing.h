@@ -1,6 +1,7 @@
 #pragma once
 
-// Pages as pixels, on white. A damaged page is drawn as far as it goes.
+// Pages as pixels, on white. A damaged page is drawn as far as it goes, and an endless one for a
+// limited time.
 
 #include "pdfdocument.h"
 
@@ -11,7 +12,7 @@ class PdfFile;
 /// With annotations, and clipped to the crop box.
 void drawView(const PdfFile& file, int pageNumber, const Matrix& pageToBuffer, const ViewBuffer& buffer);
 
-/// The content alone.
+/// The content alone. Raises when the time runs out.
 void drawContents(const PdfFile& file, int pageNumber, const Matrix& pageToBitmap, const PDBitmap& bitmap);
 
 } // namespace host::pdf

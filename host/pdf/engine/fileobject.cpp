@@ -66,7 +66,7 @@ void FileObject::appendData(std::string& bytes, std::size_t limit) const
 
 std::string FileObject::spelling() const
 {
-    constexpr int TIGHT = 1;
+    constexpr int TIGHT = 0;
     constexpr int ASCII = 1;
     std::size_t length = 0;
     const auto text = m_engine->make(fz_free, pdf_sprint_obj, nullptr, 0, &length, get(), TIGHT, ASCII);

@@ -4,8 +4,6 @@ namespace host::pdf {
 
 namespace {
 
-constexpr std::size_t LONGEST_CONTENT = std::size_t{256} << 20;
-
 /// Overprint for fills needs PDF 1.3.
 constexpr int VERSION_FOR_EDITS = 13;
 
@@ -239,6 +237,7 @@ Owned<fz_buffer> PdfFile::write() &&
     constexpr int DROP_UNUSED = 1;
     pdf_write_options options = pdf_default_write_options;
     options.do_garbage = DROP_UNUSED;
+    options.do_pretty = 1; // written tightly, an empty name runs into the token after it
     options.do_encrypt = PDF_ENCRYPT_KEEP;
 
     auto buffer = m_engine.makeBuffer({});

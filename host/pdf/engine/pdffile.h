@@ -8,6 +8,9 @@
 
 namespace host::pdf {
 
+/// How many bytes of decoded content are read at most, of a page or a form.
+inline constexpr std::size_t LONGEST_CONTENT = std::size_t{256} << 20;
+
 /// The bytes of a file as MuPDF sees them. Changes are made in memory only.
 class PdfFile
 {

@@ -112,11 +112,14 @@ void ContentReader::showText(const Operand& shown)
     const Font& font = m_resources.font(state.font.font);
     const TextRun run{m_cursor.show(shown, font, state), m_frame.state};
 
+    const bool clips = addsToClip(state.renderMode);
+    const bool breaksIntoClip =
+        !m_clippingText.runs.empty() && (!clips || m_clippingText.placement.transform != placement.transform);
+    if (breaksIntoClip || (clips && font.isType3()))
+        throw HostError("a text clips in a way that presses do not agree on");
+
     // Painting and clipping part here, so that no element changes the clip of those after it.
-    if (addsToClip(state.renderMode)) {
-        const bool hasMoved = !m_clippingText.runs.empty() && m_clippingText.placement.transform != placement.transform;
-        if (font.isType3() || hasMoved)
-            throw HostError("a text clips in a way that PDF does not define");
+    if (clips) {
         m_clippingText.placement.transform = placement.transform;
         m_clippingText.runs.push_back(run);
     }
@@ -155,12 +158,18 @@ void ContentReader::paintXObject(const std::string& name)
     Snippet snippet{{}, m_resources.resource(category::XOBJECT, name), "Do"};
 
     if (subtype == "Image")
-        addVerbatim(ElementType::Image, std::move(snippet), UNIT_SQUARE, toPage, isHidden);
-    else if (subtype == "Form")
-        addVerbatim(ElementType::Form, std::move(snippet), object["BBox"].rect(),
-                    object["Matrix"].matrix().then(toPage), isHidden);
-    else
-        addVerbatim(ElementType::Other, std::move(snippet));
+        return addVerbatim(ElementType::Image, std::move(snippet), UNIT_SQUARE, toPage, isHidden);
+    if (subtype != "Form")
+        return addVerbatim(ElementType::Other, std::move(snippet));
+
+    if (const auto rule = isHidden ? std::nullopt : m_resources.danglingClipOf(name)) {
+        // Engines let it clip by the page's next path. That path now says so itself, and the form is given a path
+        // to use up, so that it cannot take hold of whatever comes to stand after it.
+        m_clipRule = rule;
+        snippet.after += " q 0 0 0 0 re n Q";
+    }
+    addVerbatim(ElementType::Form, std::move(snippet), object["BBox"].rect(), object["Matrix"].matrix().then(toPage),
+                isHidden);
 }
 
 void ContentReader::paintShading(const std::string& name)

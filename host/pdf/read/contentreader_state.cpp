@@ -109,10 +109,13 @@ void ContentReader::setColorSpace(Color GraphicState::*color, const std::string&
 
 void ContentReader::setColor(Color GraphicState::*color, const Operands& operands)
 {
+    // Some programs write the bare operator for a pen without a colour, and every engine passes over it.
+    if (operands.empty())
+        return;
     Color& current = changeState().*color;
     std::span<const Operand> numbers = operands;
     if (current.space->isPattern) {
-        if (operands.empty() || operands.back().kind != Operand::Kind::Name || operands.size() > FZ_MAX_COLORS + 1)
+        if (operands.back().kind != Operand::Kind::Name || operands.size() > FZ_MAX_COLORS + 1)
             throw HostError("a colour names no pattern");
         current.space = std::make_shared<ColorSpace>(*current.space);
         current.space->pattern = m_resources.resource(category::PATTERN, operands.back().text);

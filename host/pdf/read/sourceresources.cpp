@@ -1,5 +1,7 @@
 #include "read/sourceresources.h"
 
+#include <regex>
+
 namespace host::pdf {
 
 namespace {
@@ -71,6 +73,24 @@ int componentsOf(const FileObject& space)
     return family == "DeviceN" ? space.at(1).size() : 0;
 }
 
+std::optional<PaintOp> readDanglingClip(const FileObject& form)
+{
+    std::string content = " ";
+    try {
+        form.appendData(content, LONGEST_CONTENT);
+    } catch (const HostError&) {
+        // The form is written back as it is, however broken.
+        return std::nullopt;
+    }
+    constexpr std::size_t TAIL_LENGTH = 64;
+    static const std::regex DANGLING(R"(\sW(\*?)(\s+Q)*\s*$)");
+    const std::string tail = content.substr(content.size() - std::min(content.size(), TAIL_LENGTH));
+    std::smatch match;
+    if (!std::regex_search(tail, match, DANGLING))
+        return std::nullopt;
+    return match.length(1) > 0 ? PaintOp::EvenOddFill : PaintOp::Fill;
+}
+
 /// The entry of the key, made by `read` when it is first asked for.
 template <class Map, class Read>
 const typename Map::mapped_type& cached(Map& map, const typename Map::key_type& key, const Read& read)
@@ -99,6 +119,11 @@ const std::shared_ptr<ColorSpace>& SourceResources::colorSpace(const std::string
 const SourceResources::StateEntry& SourceResources::stateEntry(const std::string& name)
 {
     return cached(m_stateEntries, name, [&] { return readStateEntry(name); });
+}
+
+std::optional<PaintOp> SourceResources::danglingClipOf(const std::string& formName)
+{
+    return cached(m_danglingClips, formName, [&] { return readDanglingClip(object(category::XOBJECT, formName)); });
 }
 
 const Font& SourceResources::font(const ResourcePtr& resource)

@@ -27,6 +27,9 @@ public:
     };
     const StateEntry& stateEntry(const std::string& name);
 
+    /// The rule of a clip operator at the very end of the form, where no path uses it up.
+    std::optional<PaintOp> danglingClipOf(const std::string& formName);
+
     const Font& font(const ResourcePtr& resource);
 
 private:
@@ -41,6 +44,7 @@ private:
     std::map<ResourcePtr, FileObject> m_objects;
     std::map<std::string, std::shared_ptr<ColorSpace>> m_colorSpaces;
     std::map<std::string, StateEntry> m_stateEntries;
+    std::map<std::string, std::optional<PaintOp>> m_danglingClips;
     std::map<ResourcePtr, Font> m_fonts;
 };
 

@@ -153,4 +153,18 @@ std::vector<std::uint8_t> drawPage(host::pdf::Document& document, int pageNumber
     return pixels;
 }
 
+Path editEveryPage(const Path& file, const std::function<void(PageEditor&)>& edit)
+{
+    constexpr int DRAWING_SIZE = 200;
+    host::pdf::Document document(file);
+    for (int number = 0; number < document.pageCount(); ++number) {
+        PageEditor page(document, number);
+        edit(page);
+        drawPage(document, number, DRAWING_SIZE);
+    }
+    const Path saved = scratchFile("edited.pdf");
+    document.save(saved);
+    return saved;
+}
+
 } // namespace test

@@ -2,6 +2,7 @@
 
 // Edits made straight through the host's calls, with no viewer and no plug-in.
 
+#include "files.h"
 #include "pdfdocument.h"
 #include "sdkhost.h"
 
@@ -63,5 +64,8 @@ private:
 
 /// The host's own drawing of the crop box, `size` pixels square.
 std::vector<std::uint8_t> drawPage(host::pdf::Document& document, int pageNumber, int size);
+
+/// Opens the file, edits and draws every page, and saves the result as a scratch file.
+Path editEveryPage(const Path& file, const std::function<void(PageEditor&)>& edit);
 
 } // namespace test

@@ -1,0 +1,165 @@
+// Opening, drawing and saving.
+
+#include "command.h"
+#include "pageeditor.h"
+#include "pdfchecks.h"
+#include "pdffixture.h"
+#include "plates.h"
+
+#include <gmock/gmock.h>
+
+namespace test {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace host::pdf;
+using namespace host::calls;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr char SQUARE[] = "1 0 0 rg 100 100 200 200 re f";
+
+Path fileWith(std::string_view bytes)
+{
+    const Path file = scratchFile("file.pdf");
+    writeFile(file, bytes);
+    return file;
+}
+
+Path encrypted(const std::string& userPassword, const std::string& modify)
+{
+    const Path file = scratchFile("encrypted.pdf");
+    outputOf({"qpdf", "--object-streams=generate", "--encrypt", userPassword, "owner", "256", "--modify=" + modify,
+              "--", makeOnePagePdf(SQUARE), file});
+    return file;
+}
+
+TEST(Opening, TellsWhyItFails)
+{
+    using enum OpenError::Reason;
+    const std::pair<Path, OpenError::Reason> cases[] = {
+        {scratchFile("missing.pdf"), Unreadable},
+        {scratchFolder(), Unreadable},
+        {fileWith(""), NotPdf},
+        {fileWith("Dear printer,"), NotPdf},
+        {fileWith("%PDF-1.4\n1 0 obj <<"), BeyondRepair},
+        {PdfFixture().write(), BeyondRepair},
+        {encrypted("secret", "all"), NeedsPassword},
+    };
+    for (const auto& [file, reason] : cases)
+        EXPECT_THAT([&file = file] { Document{file}; },
+                    testing::Throws<OpenError>(testing::Property(&OpenError::reason, reason)))
+            << file;
+}
+
+TEST(Opening, RepairsQuietlyAndKeepsEditsMadeAfterwards)
+{
+    std::string bytes = readFile(makeOnePagePdf(SQUARE));
+    bytes.insert(bytes.find("\n1 0 obj"), "\n% this shifts every object");
+
+    testing::internal::CaptureStderr();
+    const Path saved = editEveryPage(fileWith(bytes), [](PageEditor& page) { page.coverEverything(); });
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_TRUE(passesQpdfCheck(saved));
+    EXPECT_THAT(markedContentTags(saved), ElementsAre(COVER_TAG));
+}
+
+TEST(Drawing, UsesUnrotatedPageSpaceAndShowsAnnotationsInTheViewOnly)
+{
+    PdfFixture pdf;
+    const std::string blue = pdf.addStream("/Subtype/Form/BBox[0 0 1 1]", "0 0 1 rg 0 0 1 1 re f");
+    pdf.addPage({.content = "1 0 0 rg 100 200 200 100 re f",
+                 .mediaBox = "500 600 100 200",
+                 .cropBox = "0 0 500 9999",
+                 .rotate = -90,
+                 .entries = "/UserUnit 2/Annots[<</Subtype/Stamp/Rect[300 400 500 600]/AP<</N " + blue +
+                            ">>>> <</Subtype/Link/F 2/Rect[100 200 200 300]>>]"});
+    Document document(pdf.write());
+    const PageGeometry geometry = document.geometry(0);
+    EXPECT_EQ(geometry.cropBox, (Rect{100, 200, 500, 600}));
+    EXPECT_EQ(geometry.rotation, 270);
+    EXPECT_EQ(geometry.userUnit, 2);
+    EXPECT_TRUE(document.hasAnnotationAt(0, {400, 500}));
+    EXPECT_FALSE(document.hasAnnotationAt(0, {150, 250}));
+
+    constexpr int SIZE = 4;
+    const auto view = drawPage(document, 0, SIZE);
+    const auto inView = [&](int x, int y) { return std::span(view).subspan((y * SIZE + x) * 4, 4); };
+    EXPECT_THAT(inView(1, 3), ElementsAre(0, 0, 255, 255));
+    EXPECT_THAT(inView(3, 0), ElementsAre(255, 0, 0, 255));
+
+    constexpr std::size_t ROW = 16;
+    std::vector<std::uint8_t> bitmap(ROW * SIZE);
+    PDPageDrawContents(PageEditor(document).page(), toFixed(Matrix{0.01, 0, 0, -0.01, -1, 6}),
+                       {SIZE, SIZE, ROW, bitmap.data()});
+    const auto inBitmap = [&](int x, int y) { return std::span(bitmap).subspan(y * ROW + x * 3, 3); };
+    EXPECT_THAT(inBitmap(0, 3), ElementsAre(0, testing::Lt(16), 255));
+    EXPECT_THAT(inBitmap(3, 0), ElementsAre(255, 255, 255));
+}
+
+TEST(Saving, OntoTheOpenFileLetsEditingAndUndoGoOn)
+{
+    const Path file = makeOnePagePdf(SQUARE);
+    const std::string opened = readFile(file);
+    const Path link = scratchFile("link.pdf");
+    fs::create_symlink(file, link);
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    Document document(link);
+    PageEditor page(document);
+
+    for (int round = 0; round < 2; ++round) {
+        page.coverEverything();
+        EXPECT_TRUE(document.isModified());
+        document.save(link);
+        EXPECT_FALSE(document.isModified());
+        EXPECT_TRUE(passesQpdfCheck(file));
+        EXPECT_THAT(Plates(file).spotInks(), ElementsAre(COVER_INK));
+
+        page.removeCovers();
+        document.save(link);
+        EXPECT_EQ(readFile(file), opened);
+    }
+    EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(std::distance(fs::directory_iterator(file.parent_path()), {}), 1);
+}
+
+TEST(Saving, ThatFailsSaysSoAndLeavesNothingBehind)
+{
+    Document document(makeOnePagePdf(SQUARE));
+    PageEditor(document).coverEverything();
+    const Path folder = scratchFolder();
+    fs::create_directory(folder / "taken");
+
+    for (const Path& target : {folder / "taken", folder / "missing" / "saved.pdf"})
+        EXPECT_THAT([&] { document.save(target); }, testing::ThrowsMessage<HostError>(HasSubstr("could not be saved")));
+    EXPECT_TRUE(document.isModified());
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 1);
+}
+
+TEST(Saving, KeepsEncryptionAndPermissions)
+{
+    EXPECT_EQ(PDDocGetPermissions(Document(encrypted("", "annotate")).handle()), 0u);
+
+    const Path source = encrypted("", "all");
+    const Path saved = editEveryPage(source, [](PageEditor& page) { page.coverEverything(); });
+    EXPECT_TRUE(passesQpdfCheck(saved));
+    EXPECT_EQ(outputOf({"qpdf", "--show-encryption", saved}), outputOf({"qpdf", "--show-encryption", source}));
+    EXPECT_GT(Plates(saved).overlap(COVER_INK, rectangle(100, 100, 300, 300)), 0.97);
+}
+
+TEST(Saving, KeepsTheRestOfTheDocumentAndRaisesAnOldVersion)
+{
+    PdfFixture pdf;
+    pdf.addCatalogEntries("/Metadata " + pdf.addStream("/Type/Metadata/Subtype/XML", "<kept/>") +
+                          "/Lang(fi)/Nameless[/ 1]");
+    pdf.addPage({.content = SQUARE, .entries = "/TrimBox[9 9 591.25 791]/Annots[<</Subtype/Text/Rect[0 0 9 9]>>]"});
+    const Path source = fileWith(pdf.bytes().replace(0, 8, "%PDF-1.1"));
+
+    const std::string saved = readFile(editEveryPage(source, [](PageEditor& page) { page.coverEverything(); }));
+    for (const char* kept : {"%PDF-1.3", "<kept/>", "/Lang (fi)", "591.25", "/Subtype /Text", "[ / 1 ]"})
+        EXPECT_THAT(saved, HasSubstr(kept));
+    EXPECT_THAT(saved, testing::Not(HasSubstr("/AP"))) << "drawing makes up an appearance, which is not the file's";
+}
+
+} // namespace
+} // namespace test
