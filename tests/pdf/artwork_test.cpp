@@ -114,8 +114,8 @@ const Trap TRAPS[] = {
                                        "0 0 400 200 re f /Half gs 0 200 400 200 re f /NoMask gs 0 100 400 50 re f Q"},
     {"ExtendedStatesThatAddUp", "/Line gs /Multiply gs 1 0 0 RG 50 50 m 500 300 l S 5 w /Half gs 50 300 m 500 50 l S "
                                 "BT 50 500 Td (one) Tj /Line gs (two) Tj 0 -80 Td (three) Tj ET"},
-    {"TextClips", "q BT /F1 200 Tf 20 500 Td (A) Tj 7 Tr (BC) Tj 5 Tr (D) Tj ET /Ramp sh "
-                  "q 300 0 0 300 0 450 cm /Im1 Do Q Q 10 10 100 100 re f"},
+    {"TextClips", "q BT /F1 200 Tf 20 500 Td (A) Tj 6 Tr (BC) Tj ET /Ramp sh "
+                  "BT 7 Tr 200 520 Td (M) Tj ET q 300 0 0 300 150 450 cm /Im1 Do Q Q 10 10 100 100 re f"},
     {"PaintThatAlsoClips", "20 w 100 100 300 300 re 200 200 100 100 re W* S 0 0 1 rg 0 0 600 250 re f"},
     {"PatternsAndInitialColors", "q 3 0 0 3 0 0 cm /Tiled cs 1 0 0 /Tile scn 10 10 80 80 re f Q /Spot cs 300 10 90 90 "
                                  "re f .3 scn scn 400 10 90 90 re f /Spot cs 500 10 90 90 re f .4 g 10 400 90 90 re f"},
