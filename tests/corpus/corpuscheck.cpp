@@ -1,10 +1,13 @@
 // quorvane-corpus-check FOLDER [GoogleTest options]
 //
 // Tries the host on the real files in FOLDER/sound, FOLDER/damaged and FOLDER/protected, one test for each.
+// The suite objectTool works on the sound ones with the plug-in, and needs a display.
 
 #include "command.h"
 #include "pageeditor.h"
 #include "pdfchecks.h"
+#include "plates.h"
+#include "scenariorunner.h"
 
 #include <iostream>
 #include <set>
@@ -30,6 +33,37 @@ void checkSound(const Path& file)
     EXPECT_TRUE(passesQpdfCheck(covered));
     EXPECT_TRUE(passesQpdfCheck(uncovered));
     EXPECT_TRUE(drawsTheSame(file, uncovered));
+}
+
+void checkObjectTool(const Path& file)
+{
+    ScenarioRunner runner;
+    writeFile(runner.file("artwork.pdf"), readFile(file));
+    ASSERT_TRUE(runner.run(R"(
+        open artwork.pdf
+        tool Object
+        press Automatic
+        check Text on
+        check Graphic on
+        check Image on
+        press Execute
+        expect tool Hand
+        save covered.pdf
+        expect sound
+        close
+
+        open covered.pdf
+        tool "Delete All Added Objects"
+        press OK
+        expect objects 0
+        save cleared.pdf
+        expect drawing artwork.pdf)"));
+    for (int page = 1, count = pageCountOf(file); page <= count; ++page) {
+        const auto platesOf = [&](const char* name) {
+            return Plates(runner.file(name), page, 72, Transparency::Ignored);
+        };
+        EXPECT_TRUE(platesOf("covered.pdf").hasProcessPlatesOf(platesOf("cleared.pdf"))) << "page " << page;
+    }
 }
 
 void report(const HostError& refusal)
@@ -93,12 +127,12 @@ private:
     Path m_file;
 };
 
-void registerFolder(const Path& folder, Check check)
+void registerFolder(const char* suite, const Path& folder, Check check)
 {
     using Entries = std::filesystem::directory_iterator;
     for (const Path& file : std::set<Path>(Entries(folder), Entries()))
         if (file.extension() == ".pdf")
-            testing::RegisterTest(folder.filename().c_str(), file.stem().c_str(), nullptr, nullptr, __FILE__, __LINE__,
+            testing::RegisterTest(suite, file.stem().c_str(), nullptr, nullptr, __FILE__, __LINE__,
                                   [=] { return new FileTest(check, file); });
 }
 
@@ -111,9 +145,10 @@ int main(int argc, char** argv)
         if (argc != 2)
             throw std::invalid_argument("usage: quorvane-corpus-check FOLDER");
         const Path corpus = argv[1];
-        registerFolder(corpus / "sound", checkSound);
-        registerFolder(corpus / "damaged", checkDamaged);
-        registerFolder(corpus / "protected", checkProtected);
+        registerFolder("sound", corpus / "sound", checkSound);
+        registerFolder("objectTool", corpus / "sound", checkObjectTool);
+        registerFolder("damaged", corpus / "damaged", checkDamaged);
+        registerFolder("protected", corpus / "protected", checkProtected);
     } catch (const std::exception& error) {
         std::cerr << error.what() << '\n';
         return EXIT_FAILURE;

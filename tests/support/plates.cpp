@@ -65,10 +65,11 @@ Shape polygon(std::vector<PagePoint> corners)
     };
 }
 
-Plates::Plates(const Path& pdf, int page, int dotsPerInch)
+Plates::Plates(const Path& pdf, int page, int dotsPerInch, Transparency transparency)
 {
     const Path folder = scratchFolder();
     outputOf({"gs", "-q", "-dBATCH", "-dNOPAUSE", "-sDEVICE=tiffsep", "-r" + std::to_string(dotsPerInch),
+              transparency == Transparency::Ignored ? "-dNOTRANSPARENCY=true" : "-dNOTRANSPARENCY=false",
               "-sPageList=" + std::to_string(page), "-sOutputFile=" + (folder / "plate.tif").string(), pdf});
 
     constexpr std::string_view PREFIX = "plate(";

@@ -25,13 +25,22 @@ Shape disc(double x, double y, double radius);
 /// Filled by the even-odd rule.
 Shape polygon(std::vector<PagePoint> corners);
 
+/// Ghostscript's compositor lets overprinting texts and filled-and-stroked paths knock out where it blends in RGB.
+/// Ignoring transparency keeps it out of the way.
+enum class Transparency
+{
+    Composited,
+    Ignored,
+};
+
 /// The separations of one page. An ink that the page does not use has an empty plate. A point is "inked" when it
 /// carries any of the ink at all.
 class Plates
 {
 public:
     /// Pages are counted from 1.
-    explicit Plates(const Path& pdf, int page = 1, int dotsPerInch = 72);
+    explicit Plates(const Path& pdf, int page = 1, int dotsPerInch = 72,
+                    Transparency transparency = Transparency::Composited);
 
     /// The inks other than Cyan, Magenta, Yellow and Black that are laid down somewhere, sorted by name.
     std::vector<std::string> spotInks() const;
