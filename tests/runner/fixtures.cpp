@@ -1,21 +1,26 @@
 #include "fixtures.h"
 
-#include <regex>
+#include <glibmm/regex.h>
 
 namespace scenario {
 namespace {
 
-/// Replaces each `X Y RADIUS circle` by path operators.
-std::string withCircles(std::string content)
+std::string circleOf(Words operands)
 {
-    static const std::regex circle(R"(([-.\d]+) ([-.\d]+) ([.\d]+) circle)");
-    for (std::smatch match; std::regex_search(content, match, circle);) {
-        Words numbers(match.str());
-        const double x = numbers.takeNumber();
-        const double y = numbers.takeNumber();
-        content.replace(match.position(), match.length(), test::circlePath(x, y, numbers.takeNumber()));
-    }
-    return content;
+    const double x = operands.takeNumber();
+    const double y = operands.takeNumber();
+    return test::circlePath(x, y, operands.takeNumber());
+}
+
+/// Replaces each `X Y RADIUS circle` by path operators.
+std::string withCircles(const std::string& content)
+{
+    // The operands of each circle stand at the odd places, between the pieces of other text.
+    const std::vector<std::string> pieces = Glib::Regex::split_simple(R"(([-.\d]+ [-.\d]+ [.\d]+) circle)", content);
+    std::string expanded;
+    for (std::size_t index = 0; index < pieces.size(); ++index)
+        expanded += index % 2 == 0 ? pieces[index] : circleOf(Words(pieces[index]));
+    return expanded;
 }
 
 test::FixturePage takePage(Words& words)

@@ -95,6 +95,14 @@ void Inspection::expectContent(Words& words)
     require(content.find(words.takeText()) != content.npos, "the page's content is:\n" + content);
 }
 
+void Inspection::expectStreams(Words& words)
+{
+    const test::Path other = words.take();
+    for (int page = test::pageCountOf(other); page > 0; --page)
+        require(test::contentOf(m_file, page) == test::contentOf(other, page),
+                "the content of page " + std::to_string(page) + " differs");
+}
+
 void Inspection::expectSound(Words&)
 {
     requireSuccess(test::passesQpdfCheck(m_file));

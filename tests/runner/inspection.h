@@ -21,6 +21,7 @@ public:
     void expectProcess(Words& words);
     void expectDrawing(Words& words);
     void expectContent(Words& words);
+    void expectStreams(Words& words);
     void expectSound(Words& words);
 
 private:

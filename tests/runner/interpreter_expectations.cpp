@@ -63,6 +63,7 @@ Interpreter::Handlers Interpreter::hostExpectations()
         {"objects", [this](Words& words) { expectTagged(OBJECT_TAG, words.takeInteger()); }},
         {"marks", marks},
         {"color", color},
+        {"artwork", [this](Words& words) { expectNumber(countArtwork(m_host.document()), words); }},
         {"anchors", [this](Words& words) { expectBetween(countAnchors(m_host.document()), words); }},
         {"message", [this](Words& words) { expectMessage(words.takeText()); }},
         {"silence", silence},
@@ -95,7 +96,7 @@ Interpreter::Handlers Interpreter::fileExpectations()
         {"ink", onSavedFile(&Inspection::expectInk)},         {"inks", onSavedFile(&Inspection::expectInks)},
         {"overlap", onSavedFile(&Inspection::expectOverlap)}, {"process", onSavedFile(&Inspection::expectProcess)},
         {"drawing", onSavedFile(&Inspection::expectDrawing)}, {"content", onSavedFile(&Inspection::expectContent)},
-        {"sound", onSavedFile(&Inspection::expectSound)},
+        {"streams", onSavedFile(&Inspection::expectStreams)}, {"sound", onSavedFile(&Inspection::expectSound)},
     };
 }
 

@@ -88,13 +88,18 @@ wxWindow& PlugInWindow::button(const Label& label) const
     return *found;
 }
 
-wxWindow& PlugInWindow::inputAt(const Label& label) const
+wxWindow* PlugInWindow::findInput(const Label& label) const
 {
     wxWindow* caption = findControl(m_window, [&](wxWindow& control) {
         return isA<wxStaticText, wxRadioButton>(control) && isLabelled(control, label);
     });
     const auto hasThatName = [&](wxWindow& control) { return isInput(control) && isNamed(control, label); };
-    wxWindow* input = caption ? inputAfter(*caption) : findControl(m_window, hasThatName);
+    return caption ? inputAfter(*caption) : findControl(m_window, hasThatName);
+}
+
+wxWindow& PlugInWindow::inputAt(const Label& label) const
+{
+    wxWindow* input = findInput(label);
     require(input, inQuotes(title()) + " shows no field, combo box or slider " + label.quoted());
     return *input;
 }
@@ -129,6 +134,12 @@ std::vector<std::string> PlugInWindow::rows() const
 bool PlugInWindow::offers(const Label& label) const
 {
     const wxWindow* found = findButton(label);
+    return found && found->IsEnabled();
+}
+
+bool PlugInWindow::offersInput(const Label& label) const
+{
+    const wxWindow* found = findInput(label);
     return found && found->IsEnabled();
 }
 

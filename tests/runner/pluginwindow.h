@@ -42,6 +42,8 @@ public:
 
     /// Whether there is such a button and it can be pressed.
     bool offers(const Label& label) const;
+    /// Whether there is such a field, combo box or slider and it can be set.
+    bool offersInput(const Label& label) const;
     /// Of the button or check box of that label, or else of the control that follows the label.
     bool isEnabled(const Label& label) const;
     /// "on" or "off".
@@ -55,6 +57,7 @@ private:
     wxWindow* findButton(const Label& label) const;
     wxWindow& button(const Label& label) const;
     /// The control that follows the label or has that name.
+    wxWindow* findInput(const Label& label) const;
     wxWindow& inputAt(const Label& label) const;
     /// The same, but the field beside a slider in place of the slider.
     wxWindow& fieldAt(const Label& label) const;

@@ -15,24 +15,22 @@ namespace calls = host::calls;
 template <typename Handle>
 using Acquired = std::unique_ptr<std::remove_pointer_t<Handle>, void (*)(Handle)>;
 
-void visitTagged(PDEContent content, std::string_view tag, const std::function<void(PDEContainer)>& visit)
+/// Says whether to look inside the element, if it is a container. `tag` is empty for other elements.
+using Visitor = std::function<bool(PDEElement element, std::string_view tag)>;
+
+void walkContent(PDEContent content, const Visitor& visit)
 {
     for (int index = 0; index < calls::PDEContentGetNumElems(content); ++index) {
         const PDEElement element = calls::PDEContentGetElem(content, index);
-        if (calls::PDEObjectGetType(element) != ElementType::Container)
-            continue;
         const auto container = static_cast<PDEContainer>(element);
-        if (calls::ASAtomGetString(calls::PDEContainerGetMCTag(container)) == tag)
-            visit(container);
-        else
-            visitTagged(calls::PDEContainerGetContent(container), tag, visit);
+        if (calls::PDEObjectGetType(element) != ElementType::Container)
+            visit(element, {});
+        else if (visit(element, calls::ASAtomGetString(calls::PDEContainerGetMCTag(container))))
+            walkContent(calls::PDEContainerGetContent(container), visit);
     }
 }
 
-} // namespace
-
-void forEachTagged(const host::Document& document, int pageNumber, std::string_view tag,
-                   const std::function<void(PDEContainer)>& visit)
+void walkPage(const host::Document& document, int pageNumber, const Visitor& visit)
 {
     Acquired<PDPage> page(nullptr, calls::PDPageRelease);
     PDEContent content = nullptr;
@@ -43,7 +41,31 @@ void forEachTagged(const host::Document& document, int pageNumber, std::string_v
         return;
     }
     const Acquired<PDPage> contentHold(page.get(), calls::PDPageReleasePDEContent);
-    visitTagged(content, tag, visit);
+    walkContent(content, visit);
+}
+
+} // namespace
+
+void forEachTagged(const host::Document& document, int pageNumber, std::string_view tag,
+                   const std::function<void(PDEContainer)>& visit)
+{
+    walkPage(document, pageNumber, [&](PDEElement element, std::string_view found) {
+        if (found == tag)
+            visit(static_cast<PDEContainer>(element));
+        return found != tag;
+    });
+}
+
+int countArtwork(const host::Document& document)
+{
+    int count = 0;
+    for (int page = 0; page < document.pdf.pageCount(); ++page) {
+        walkPage(document, page, [&](PDEElement, std::string_view tag) {
+            count += tag != OBJECT_TAG;
+            return tag != OBJECT_TAG;
+        });
+    }
+    return count;
 }
 
 int countTagged(const host::Document& document, std::string_view tag)

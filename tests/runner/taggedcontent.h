@@ -18,6 +18,9 @@ int countTagged(const host::Document& document, std::string_view tag);
 /// Of the paths of the spot objects on the page on view.
 int countAnchors(const host::Document& document);
 
+/// The elements on all pages, containers included, that are no spot objects and lie in none.
+int countArtwork(const host::Document& document);
+
 /// The plug-in's tags other than that of a finished object that qpdf finds in the file.
 std::set<std::string> workMarksIn(const std::filesystem::path& pdf);
 
