@@ -76,10 +76,11 @@ private:
 
 /// False when it was stopped for taking too long.
 bool paint(const PdfFile& file, int pageNumber, RunPage run, const Matrix& pageToPixels, fz_pixmap* pixmap,
-           fz_irect area)
+           fz_irect area, int hints = 0)
 {
     const Engine& engine = file.engine();
     const auto device = engine.make(fz_drop_device, fz_new_draw_device_with_bbox, fz_identity, pixmap, &area);
+    engine.call(fz_enable_device_hints, device.get(), hints);
     Watchdog watchdog;
     try {
         const auto page = engine.make(dropPage, pdf_load_page, file.get(), pageNumber);
@@ -106,7 +107,8 @@ void drawContents(const PdfFile& file, int pageNumber, const Matrix& pageToBitma
 {
     const auto pixmap = blankPixmap(file.engine(), bitmap, false);
     const fz_irect area{0, 0, bitmap.width, bitmap.height};
-    if (!paint(file, pageNumber, pdf_run_page_contents, pageToBitmap, pixmap.get(), area))
+    // This drawing is measured, not looked at, and smoothing would spread every edge in a picture by a pixel.
+    if (!paint(file, pageNumber, pdf_run_page_contents, pageToBitmap, pixmap.get(), area, FZ_DONT_INTERPOLATE_IMAGES))
         throw HostError("The page takes too long to draw.");
 }
 
