@@ -146,6 +146,7 @@ Interpreter::Handlers Interpreter::scriptCommands()
         {"wait", [this](Words& words) { wait(words.takeInteger()); }},
         {"fixture", [this](Words& words) { m_fixtures.addPage(words); }},
         {"sample", sample},
+        {"intrude", [this](Words&) { appendForeignElement(m_host.document()); }},
         {"inspect", inspect},
         {"expect", [this](Words& words) { dispatch(m_expectations, words); }},
     };

@@ -55,6 +55,12 @@ Interpreter::Handlers Interpreter::hostExpectations()
             require(std::abs(channel - words.takeInteger()) <= COLOR_TOLERANCE,
                     "a component is " + std::to_string(channel));
     };
+    const auto paths = [this](bool (*accepts)(PaintOp)) {
+        return [this, accepts](Words& words) {
+            const std::string tag = words.take();
+            expectNumber(countTaggedPaths(m_host.document(), tag, accepts), words);
+        };
+    };
     const auto silence = [this](Words&) {
         const std::vector<std::string> unread = m_messages.takeUnread();
         require(unread.empty(), "there were messages: " + listed(unread));
@@ -65,6 +71,8 @@ Interpreter::Handlers Interpreter::hostExpectations()
         {"color", color},
         {"artwork", [this](Words& words) { expectNumber(countArtwork(m_host.document()), words); }},
         {"anchors", [this](Words& words) { expectBetween(countAnchors(m_host.document()), words); }},
+        {"painted", paths([](PaintOp paint) { return paint != PaintOp::None; })},
+        {"filled", paths([](PaintOp paint) { return paint != PaintOp::None && paint != PaintOp::Stroke; })},
         {"message", [this](Words& words) { expectMessage(words.takeText()); }},
         {"silence", silence},
         {"tool", [this](Words& words) { require(m_host.isToolPressed(words.takeText()), "another tool is active"); }},

@@ -91,6 +91,35 @@ int countAnchors(const host::Document& document)
     return count;
 }
 
+int countTaggedPaths(const host::Document& document, std::string_view tag, bool (*accepts)(PaintOp))
+{
+    int count = 0;
+    const auto countPaths = [&](PDEContainer container) {
+        const PDEContent content = calls::PDEContainerGetContent(container);
+        for (int index = 0; index < calls::PDEContentGetNumElems(content); ++index) {
+            const PDEElement element = calls::PDEContentGetElem(content, index);
+            count +=
+                calls::PDEObjectGetType(element) == ElementType::Path && accepts(calls::PDEPathGetPaintOp(element));
+        }
+    };
+    for (int page = 0; page < document.pdf.pageCount(); ++page)
+        forEachTagged(document, page, tag, countPaths);
+    return count;
+}
+
+void appendForeignElement(const host::Document& document)
+{
+    const Acquired<PDPage> page(calls::PDDocAcquirePage(document.pdf.handle(), document.view.pageNumber()),
+                                calls::PDPageRelease);
+    const PDEContent content = calls::PDPageAcquirePDEContent(page.get());
+    const Acquired<PDPage> contentHold(page.get(), calls::PDPageReleasePDEContent);
+
+    const PDEPath path = calls::PDEPathCreate();
+    const Acquired<PDEObject> pathHold(path, calls::PDERelease);
+    calls::PDEContentAddElem(content, AFTER_LAST, path);
+    calls::PDPageSetPDEContent(page.get());
+}
+
 std::set<std::string> workMarksIn(const std::filesystem::path& pdf)
 {
     // A damaged file is searched as far as qpdf gets.

@@ -21,6 +21,12 @@ int countAnchors(const host::Document& document);
 /// The elements on all pages, containers included, that are no spot objects and lie in none.
 int countArtwork(const host::Document& document);
 
+/// The paths directly inside the containers with that tag whose paint `accepts` takes, on all pages.
+int countTaggedPaths(const host::Document& document, std::string_view tag, bool (*accepts)(PaintOp));
+
+/// Appends an empty path to the page on view, as another plug-in might.
+void appendForeignElement(const host::Document& document);
+
 /// The plug-in's tags other than that of a finished object that qpdf finds in the file.
 std::set<std::string> workMarksIn(const std::filesystem::path& pdf);
 
