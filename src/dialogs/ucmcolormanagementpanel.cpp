@@ -57,6 +57,7 @@ UCMColorManagementPanel::UCMColorManagementPanel(wxWindow* parent) : UCMModalDia
     column->Add(createButtonRow(), columnItem(BLOCK_BORDER).Expand());
     setContent(*this, column, 0);
     fillList();
+    Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) { onKey(event); });
 
     setAspectMask(ASPECT_SPOT_COLOR_LIST);
     environment().attach(this);
@@ -118,6 +119,15 @@ void UCMColorManagementPanel::fillList()
 int UCMColorManagementPanel::colorIDOf(long item) const
 {
     return static_cast<int>(m_listCtrl->GetItemData(item));
+}
+
+// The toolkit answers Escape only in a dialog that has a button for it.
+void UCMColorManagementPanel::onKey(wxKeyEvent& event)
+{
+    if (event.GetKeyCode() == WXK_ESCAPE)
+        finish();
+    else
+        event.Skip();
 }
 
 void UCMColorManagementPanel::onItemSelected(int colorID)

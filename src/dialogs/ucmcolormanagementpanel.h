@@ -22,6 +22,7 @@ private:
     void fillList();
     int colorIDOf(long item) const;
 
+    void onKey(wxKeyEvent& event);
     void onItemSelected(int colorID);
     void onItemDeselected(int colorID);
 
