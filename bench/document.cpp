@@ -111,7 +111,7 @@ void pointerMove(benchmark::State& state, bool tagged)
     open(host, crowdedPage(MANY, tagged));
     const PageContent page(host.pageView());
     for (auto _ : state)
-        benchmark::DoNotOptimize(OCMObjectDesigner().collectTargetsAt(page.content(), {5 * fixedOne, 5 * fixedOne}));
+        benchmark::DoNotOptimize(OCMObjectDesigner().collectTargetsAt(page, {5 * fixedOne, 5 * fixedOne}));
 }
 BENCHMARK_CAPTURE(pointerMove, , false)->Name("document/pointerMove");
 BENCHMARK_CAPTURE(pointerMove, , true)->Name("document/pointerMoveTagged");

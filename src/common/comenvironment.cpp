@@ -84,4 +84,6 @@ void COMEnvironment::notifyUndoRedo(const ZQJUndoRecord* record)
 {
     m_undoData = record;
     notify(ASPECT_UNDO_REDO);
+    // The record is freed when the host drops it from its undo list.
+    m_undoData = nullptr;
 }

@@ -139,7 +139,7 @@ public:
 
     /// Sends ASPECT_UNDO_REDO. The record stays the caller's.
     void notifyUndoRedo(const ZQJUndoRecord* record);
-    /// The record of the last notifyUndoRedo(), or null. Read it during that notification.
+    /// The record of the notifyUndoRedo() that is under way, otherwise null.
     const ZQJUndoRecord* getUndoData() const { return m_undoData; }
 
 private:

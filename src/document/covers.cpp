@@ -121,7 +121,7 @@ Ref<PDEPath> createClippedCover(const PathSegments& outline, PDEElement covered,
 
 } // namespace
 
-Ref<PDEPath> createImageCover(PDEElement image, PDEGraphicState state)
+Ref<PDEPath> colorImage(PDEElement image, PDEGraphicState state)
 {
     const Corners corners = imageCorners(image);
     const PDEPath frame = findFramingPath(PDEElementGetClip(image), corners);
@@ -138,7 +138,7 @@ Ref<PDEPath> createImageCover(PDEElement image, PDEGraphicState state)
     return createPath(outline, evenOdd ? PaintOp::EvenOddFillAndStroke : PaintOp::FillAndStroke, state);
 }
 
-Ref<PDEPath> createFormCover(PDEForm form, const PDEGraphicState& state)
+Ref<PDEPath> colorForm(PDEForm form, const PDEGraphicState& state)
 {
     return createClippedCover(rectangleSegments(PDEFormGetBBox(form)), form, state);
 }

@@ -5,7 +5,7 @@
 #include "hostref.h"
 
 /// A path over the part of the image that shows, reaching no more than its line width beyond it.
-Ref<PDEPath> createImageCover(PDEElement image, PDEGraphicState state);
+Ref<PDEPath> colorImage(PDEElement image, PDEGraphicState state);
 
 /// A path over the form's box, clipped as the form is.
-Ref<PDEPath> createFormCover(PDEForm form, const PDEGraphicState& state);
+Ref<PDEPath> colorForm(PDEForm form, const PDEGraphicState& state);

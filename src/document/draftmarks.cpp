@@ -10,6 +10,19 @@ pdePathSegmentInfo squareAround(ASFixedPoint centre, ASFixed size)
     return {PathOp::Rectangle, {subtractFixed(centre.h, size / 2), subtractFixed(centre.v, size / 2)}, {size, size}};
 }
 
+/// The segments, then the squares on their end points.
+PathSegments buildOutlinePath(const PathSegments& segments)
+{
+    PathSegments outline = segments;
+    for (const pdePathSegmentInfo& segment : segments) {
+        if (segment.op == PathOp::ClosePath)
+            continue;
+        for (const ASFixed size : ANCHOR_SQUARE_SIZES)
+            outline.push_back(squareAround(segment.endPoint(), size));
+    }
+    return outline;
+}
+
 } // namespace
 
 GraphicState draftLineStyle(PDDoc document, const RGBColor& color, bool overprint)
@@ -39,17 +52,8 @@ bool removeLastLine(PDEPath path)
 
 Ref<PDEPath> createStrokeOutline(PDEPath path)
 {
-    // In page space, so that the line and the squares have their size whatever matrix the path is stored under.
-    const PathSegments segments = readPageSegments(path);
-    PathSegments outline = segments;
-    for (const pdePathSegmentInfo& segment : segments) {
-        if (segment.op == PathOp::ClosePath)
-            continue;
-        for (const ASFixed size : ANCHOR_SQUARE_SIZES)
-            outline.push_back(squareAround(segment.endPoint(), size));
-    }
-
     GraphicState style(makeRGBColorSpec(RGB_BLACK));
     style.lineWidth = OUTLINE_WIDTH;
-    return createPath(outline, PaintOp::Stroke, style);
+    // In page space, so that the line and the squares have their size whatever matrix the path is stored under.
+    return createPath(buildOutlinePath(readPageSegments(path)), PaintOp::Stroke, style);
 }

@@ -2,7 +2,7 @@
 
 ColorSpec makeRGBColorSpec(const RGBColor& color)
 {
-    const auto component = [](double value) { return FloatToASFixed(value / 255.0); };
+    const auto component = [](double value) { return FloatToASFixed(value / RGB_MAX); };
     return {Ref(PDEColorSpaceCreateFromName(ASAtomFromString("DeviceRGB"))),
             {component(color.r), component(color.g), component(color.b)}};
 }

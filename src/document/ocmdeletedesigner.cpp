@@ -50,12 +50,17 @@ void OCMDeleteDesigner::collectTargetsInContent(PDEContent content, int pageNumb
 void OCMDeleteDesigner::deleteTargetFromPage(const deleteTarget& target)
 {
     const PageContent page(activeDocument(), target.pageNumber);
+    addUndoData(target);
+    PDEContentRemoveElem(target.content, target.index);
+    page.commit();
+}
+
+void OCMDeleteDesigner::addUndoData(const deleteTarget& target)
+{
     m_undoData.push_back({.newElement = retain(target.element),
                           .index = target.index,
                           .pageNumber = target.pageNumber,
                           .containerPath = target.containerPath});
-    PDEContentRemoveElem(target.content, target.index);
-    page.commit();
 }
 
 void OCMDeleteDesigner::registerUndo()

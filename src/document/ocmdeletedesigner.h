@@ -27,6 +27,7 @@ public:
 private:
     void collectTargetsInContent(PDEContent content, int pageNumber);
     void deleteTargetFromPage(const deleteTarget& target);
+    void addUndoData(const deleteTarget& target);
     void registerUndo();
 
     std::vector<deleteTarget> m_targets;

@@ -2,7 +2,6 @@
 
 #include "hittest.h"
 #include "logutil/logutil.h"
-#include "pagecontent.h"
 #include "separation.h"
 #include "zqjundo.h"
 
@@ -13,36 +12,29 @@ bool isFilledOnly(TextRenderMode mode)
     return mode == TextRenderMode::Fill || mode == TextRenderMode::FillAndClip;
 }
 
-bool canRecolor(PDEElement element)
-{
-    const ElementType type = PDEObjectGetType(element);
-    return type == ElementType::Text || type == ElementType::Path;
-}
-
 } // namespace
 
 bool OCMEditDesigner::changeColorAt(AVPageView view, int x, int y) const
 {
     return logutil::reportingOutOfMemory([&] {
         const PageContent page(view);
-        const EditTarget target = findTargetAt(page.content(), AVPageViewDevicePointToPage(view, x, y));
-        if (!target.element || !canRecolor(target.element))
-            return false;
-
-        const SpotInk ink(page.document(), environment().getEditToolColor());
-        replaceObjectContainer(target, ink.paintCopy(target.element), page.number());
-        page.commit();
-        return true;
+        const EditTarget target = findTargetAt(page, AVPageViewDevicePointToPage(view, x, y));
+        return target.element && changeElementColor(page, target);
     });
 }
 
-EditTarget OCMEditDesigner::findTargetAt(PDEContent pageContent, ASFixedPoint point) const
+EditTarget OCMEditDesigner::findTargetAt(const PageContent& page, ASFixedPoint point) const
 {
-    const auto hit = findTopmost(pageContent, [point](PDEElement element) { return hitTestElement(element, point); });
+    const auto hit =
+        findTopmost(page.content(), [point](PDEElement element) { return hitTestElement(element, point); });
     if (!hit)
         return {};
-    const auto spotObject = findEnclosingContainer(pageContent, hit->containerPath, {&TAG_OBJECT, 1});
-    return {hit->element, spotObject.value_or(*hit), spotObject.has_value()};
+
+    const auto spotObject = findEnclosingContainer(page.content(), hit->containerPath, {&TAG_OBJECT, 1});
+    EditTarget target{spotObject.value_or(*hit), spotObject.has_value(), page.number()};
+    if (spotObject)
+        target.container = std::exchange(target.element, hit->element);
+    return target;
 }
 
 bool OCMEditDesigner::hitTestElement(PDEElement element, ASFixedPoint point)
@@ -53,13 +45,33 @@ bool OCMEditDesigner::hitTestElement(PDEElement element, ASFixedPoint point)
     return hitTestShape(element, point);
 }
 
-void OCMEditDesigner::replaceObjectContainer(const EditTarget& target, Ref<PDEElement> recolored, int pageNumber)
+bool OCMEditDesigner::changeElementColor(const PageContent& page, const EditTarget& target)
 {
-    const ElementPlace& place = target.replaced;
-    const Ref placed = target.inSpotObject ? wrapInTaggedContainer(recolored, TAG_OBJECT) : recolored;
+    const ElementType type = PDEObjectGetType(target.element);
+    if (type != ElementType::Text && type != ElementType::Path)
+        return false;
 
+    const SpotInk ink(page.document(), environment().getEditToolColor());
+    replaceObjectContainer(target,
+                           type == ElementType::Text ? ink.colorText(target.element) : ink.colorPath(target.element));
+    page.commit();
+    return true;
+}
+
+void OCMEditDesigner::replaceObjectContainer(const EditTarget& target, Ref<PDEElement> recolored)
+{
+    const Ref placed = target.inSpotObject ? wrapInTaggedContainer(recolored, TAG_OBJECT) : recolored;
     // The entry comes first: should it fail, the page is still as it was.
+    registerUndo(target, placed);
+    replaceElement(target.content, target.index, placed);
+}
+
+void OCMEditDesigner::registerUndo(const EditTarget& target, Ref<PDEElement> placed)
+{
     registerUndoRecord(activeDocument(), UNDO_TYPE_EDIT,
-                       {{placed, retain(place.element), place.index, pageNumber, place.containerPath}});
-    replaceElement(place.content, place.index, placed);
+                       {{.newElement = std::move(placed),
+                         .oldElement = retain(target.inSpotObject ? target.container : target.element),
+                         .index = target.index,
+                         .pageNumber = target.pageNumber,
+                         .containerPath = target.containerPath}});
 }

@@ -1,14 +1,15 @@
 #pragma once
 
 #include "contentwalk.h"
+#include "pagecontent.h"
 
-/// The element under a point, and the place of what a recolouring replaces: the outermost spot object around the
+/// The `element` under a point, with the place of what a recolouring replaces: the outermost spot object around the
 /// element, or else the element itself. The handles are borrowed.
-struct EditTarget
+struct EditTarget : ElementPlace
 {
-    PDEElement element = nullptr;
-    ElementPlace replaced;
     bool inSpotObject = false;
+    int pageNumber = -1;
+    PDEContainer container = nullptr; ///< that spot object
 };
 
 /// The Change Object Color tool's engine.
@@ -20,9 +21,11 @@ public:
     bool changeColorAt(AVPageView view, int x, int y) const;
 
     /// The topmost element under `point` (page space), or an empty target.
-    EditTarget findTargetAt(PDEContent pageContent, ASFixedPoint point) const;
+    EditTarget findTargetAt(const PageContent& page, ASFixedPoint point) const;
 
 private:
     static bool hitTestElement(PDEElement element, ASFixedPoint point);
-    static void replaceObjectContainer(const EditTarget& target, Ref<PDEElement> recolored, int pageNumber);
+    static bool changeElementColor(const PageContent& page, const EditTarget& target);
+    static void replaceObjectContainer(const EditTarget& target, Ref<PDEElement> recolored);
+    static void registerUndo(const EditTarget& target, Ref<PDEElement> placed);
 };

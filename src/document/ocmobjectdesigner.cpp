@@ -19,37 +19,32 @@ bool isTargetType(PDEElement element, const std::vector<ElementType>& types)
     return std::ranges::find(types, PDEObjectGetType(element)) != types.end();
 }
 
-Ref<PDEElement> createCover(PDEElement element, const SpotInk& ink)
+bool hitTestForm(PDEForm form, ASFixedPoint point)
 {
-    switch (PDEObjectGetType(element)) {
-    case ElementType::Image:
-        return createImageCover(element, ink.graphicState());
-    case ElementType::Form:
-        return createFormCover(element, ink.graphicState());
-    default:
-        return ink.paintCopy(element);
-    }
+    return isStrictlyInside(PDEFormGetBBox(form), point) && isInsideClip(form, point);
 }
 
 } // namespace
 
-ObjectTarget OCMObjectDesigner::collectTargetsAt(PDEContent pageContent, ASFixedPoint point) const
+ObjectTarget OCMObjectDesigner::collectTargetsAt(const PageContent& page, ASFixedPoint point) const
 {
-    auto hit = findTopmost(pageContent, [point](PDEElement element) { return hitTestElement(element, point); });
-    if (hit && findEnclosingContainer(pageContent, hit->containerPath, {&TAG_OBJECT, 1}))
+    auto hit = findTopmost(page.content(), [point](PDEElement element) { return hitTestElement(element, point); });
+    if (!hit)
+        return {};
+    if (findEnclosingContainer(page.content(), hit->containerPath, {&TAG_OBJECT, 1}))
         hit->element = nullptr;
-    return hit.value_or(ObjectTarget{});
+    return {*hit, page.number()};
 }
 
 bool OCMObjectDesigner::colorObjectAt(AVPageView view, int x, int y)
 {
     return logutil::reportingOutOfMemory([&] {
         const PageContent page(view);
-        const ObjectTarget target = collectTargetsAt(page.content(), AVPageViewDevicePointToPage(view, x, y));
+        const ObjectTarget target = collectTargetsAt(page, AVPageViewDevicePointToPage(view, x, y));
         if (!target.element)
             return false;
 
-        colorElement(target, SpotInk(page.document(), environment().getObjectToolColor()), page.number());
+        colorElement(target, SpotInk(page.document(), environment().getObjectToolColor()));
         page.commit();
         registerUndo();
         return true;
@@ -64,7 +59,7 @@ int OCMObjectDesigner::colorObjectsInContent(const std::vector<ElementType>& typ
         if (!isVisibleInOC(place.element) || isSpotObject(place.element))
             return Walk::Pass;
         if (isTargetType(place.element, types)) {
-            logutil::reportingOutOfMemory([&] { colorElement(place, ink, page.number()); });
+            logutil::reportingOutOfMemory([&] { colorElement({place, page.number()}, ink); });
             ++createdCount;
         }
         return Walk::Enter;
@@ -87,18 +82,32 @@ bool OCMObjectDesigner::hitTestElement(PDEElement element, ASFixedPoint point)
     case ElementType::Image:
         return hitTestShape(element, point);
     case ElementType::Form:
-        return isStrictlyInside(PDEFormGetBBox(element), point) && isInsideClip(element, point);
+        return hitTestForm(element, point);
     default:
         return false;
     }
 }
 
-void OCMObjectDesigner::colorElement(const ObjectTarget& target, const SpotInk& ink, int pageNumber)
+void OCMObjectDesigner::colorElement(const ObjectTarget& target, const SpotInk& ink)
 {
-    const Ref container = wrapInTaggedContainer(createCover(target.element, ink), TAG_OBJECT);
+    switch (PDEObjectGetType(target.element)) {
+    case ElementType::Text:
+        return wrapInObjectContainer(target, ink.colorText(target.element));
+    case ElementType::Image:
+        return wrapInObjectContainer(target, colorImage(target.element, ink.graphicState()));
+    case ElementType::Form:
+        return wrapInObjectContainer(target, colorForm(target.element, ink.graphicState()));
+    default:
+        return wrapInObjectContainer(target, ink.colorPath(target.element));
+    }
+}
+
+void OCMObjectDesigner::wrapInObjectContainer(const ObjectTarget& target, PDEElement cover)
+{
+    const Ref container = wrapInTaggedContainer(cover, TAG_OBJECT);
     m_undoData.push_back({.newElement = container,
                           .index = target.index + 1,
-                          .pageNumber = pageNumber,
+                          .pageNumber = target.pageNumber,
                           .containerPath = target.containerPath});
     PDEContentAddElem(target.content, target.index, container);
 }

@@ -6,15 +6,18 @@
 
 /// A page element that the Object tool can cover. With `content` set and `element` null, the point lies on an
 /// existing spot object.
-using ObjectTarget = ElementPlace;
+struct ObjectTarget : ElementPlace
+{
+    int pageNumber = -1;
+};
 
 /// The Object tool's engine: puts a spot object right over a text, path, image or form, which stays as it is.
 class OCMObjectDesigner
 {
 public:
     /// The topmost element under `point` (page space), or an empty target.
-    /// The handles in it are borrowed: they last while `pageContent` stays unchanged.
-    ObjectTarget collectTargetsAt(PDEContent pageContent, ASFixedPoint point) const;
+    /// The handles in it are borrowed: they last while the page stays unchanged.
+    ObjectTarget collectTargetsAt(const PageContent& page, ASFixedPoint point) const;
 
     /// Covers the topmost element under the device point, as one undo step. False when there is none.
     bool colorObjectAt(AVPageView view, int x, int y);
@@ -27,7 +30,8 @@ public:
 
 private:
     static bool hitTestElement(PDEElement element, ASFixedPoint point);
-    void colorElement(const ObjectTarget& target, const SpotInk& ink, int pageNumber);
+    void colorElement(const ObjectTarget& target, const SpotInk& ink);
+    void wrapInObjectContainer(const ObjectTarget& target, PDEElement cover);
 
     std::vector<ZQJUndoData> m_undoData;
 };

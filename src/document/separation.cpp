@@ -39,7 +39,7 @@ Ref<PDEColorSpace> createLabColorSpace(CosDoc document)
 {
     const Ref parameters(CosNewDict(document));
     put(parameters, "WhitePoint", createNumberArray(document, {0.964203f, 1, 0.824905f}));
-    put(parameters, "Range", createNumberArray(document, {-128, 127, -128, 127}));
+    put(parameters, "Range", createNumberArray(document, {LAB_AB_MIN, LAB_AB_MAX, LAB_AB_MIN, LAB_AB_MAX}));
     put(parameters, "BlackPoint", createNumberArray(document, {0, 0, 0}));
 
     const Ref array(CosNewArray(document));
@@ -48,16 +48,9 @@ Ref<PDEColorSpace> createLabColorSpace(CosDoc document)
     return Ref(PDEColorSpaceCreateFromCosObj(array));
 }
 
-Alternate createAlternate(CosDoc document, ColorMode colorMode)
+Ref<PDEColorSpace> createDeviceSpace(std::string_view name)
 {
-    const auto deviceSpace = [](std::string_view name) {
-        return Ref(PDEColorSpaceCreateFromName(ASAtomFromString(name)));
-    };
-    if (colorMode == ColorMode::CMYK)
-        return {deviceSpace("DeviceCMYK"), {0, 0, 0, 0}, {0, 1, 0, 1, 0, 1, 0, 1}, FOUR_COMPONENT_TEXT};
-    if (colorMode == ColorMode::Lab)
-        return {createLabColorSpace(document), {100, 0, 0}, {0, 100, -128, 127, -128, 127}, THREE_COMPONENT_TEXT};
-    return {deviceSpace("DeviceRGB"), {1, 1, 1}, {0, 1, 0, 1, 0, 1}, THREE_COMPONENT_TEXT};
+    return Ref(PDEColorSpaceCreateFromName(ASAtomFromString(name)));
 }
 
 /// A straight line from the alternate's white at tint 0 to the colour at tint 1.
@@ -75,11 +68,49 @@ Ref<CosObj> createTintTransform(CosDoc document, const Alternate& alternate, con
     return Ref(CosNewStream(document, alternate.streamText, function));
 }
 
-Ref<PDEColorSpace> createSeparation(CosDoc document, const COMSeparationColor& color)
+Ref<PDEColorSpace> createSeparationOver(CosDoc document, const COMSeparationColor& color, const Alternate& alternate)
 {
-    const Alternate alternate = createAlternate(document, color.colorMode);
     const Ref<CosObj> tintTransform = createTintTransform(document, alternate, color);
     return Ref(PDEColorSpaceCreate({ASAtomFromString(color.colorName), alternate.space, tintTransform}));
+}
+
+Ref<PDEColorSpace> createSeparationRGB(CosDoc document, const COMSeparationColor& color)
+{
+    return createSeparationOver(document, color,
+                                {.space = createDeviceSpace("DeviceRGB"),
+                                 .white = {1, 1, 1},
+                                 .range = {0, 1, 0, 1, 0, 1},
+                                 .streamText = THREE_COMPONENT_TEXT});
+}
+
+Ref<PDEColorSpace> createSeparationCMYK(CosDoc document, const COMSeparationColor& color)
+{
+    return createSeparationOver(document, color,
+                                {.space = createDeviceSpace("DeviceCMYK"),
+                                 .white = {0, 0, 0, 0},
+                                 .range = {0, 1, 0, 1, 0, 1, 0, 1},
+                                 .streamText = FOUR_COMPONENT_TEXT});
+}
+
+Ref<PDEColorSpace> createSeparationLab(CosDoc document, const COMSeparationColor& color)
+{
+    return createSeparationOver(document, color,
+                                {.space = createLabColorSpace(document),
+                                 .white = {LAB_L_MAX, 0, 0},
+                                 .range = {0, LAB_L_MAX, LAB_AB_MIN, LAB_AB_MAX, LAB_AB_MIN, LAB_AB_MAX},
+                                 .streamText = THREE_COMPONENT_TEXT});
+}
+
+Ref<PDEColorSpace> createSeparation(CosDoc document, const COMSeparationColor& color)
+{
+    switch (color.colorMode) {
+    case ColorMode::CMYK:
+        return createSeparationCMYK(document, color);
+    case ColorMode::Lab:
+        return createSeparationLab(document, color);
+    default:
+        return createSeparationRGB(document, color);
+    }
 }
 
 } // namespace
@@ -89,8 +120,9 @@ ColorSpec makeSpotColorSpec(PDDoc document, const ToolColorSetting& choice)
     const COMSeparationColor color = environment().getSeparationColor(choice);
     logutil::require(!color.colorName.empty(), ERROR_UNEXPECTED, "!color.colorName.empty()");
 
+    const ASFixed tint = FloatToASFixed(static_cast<double>(choice.tint) / MAX_TINT);
     return logutil::reportingOutOfMemory([&] {
-        return ColorSpec{createSeparation(PDDocGetCosDoc(document), color), {FloatToASFixed(choice.tint / 100.0)}};
+        return ColorSpec{createSeparation(PDDocGetCosDoc(document), color), {tint}};
     });
 }
 
@@ -104,17 +136,20 @@ GraphicState SpotInk::graphicState() const
     return GraphicState(m_color).setExtGState(m_overprint);
 }
 
-Ref<PDEElement> SpotInk::paintCopy(PDEElement element) const
+Ref<PDEPath> SpotInk::colorPath(PDEPath path) const
 {
-    // A text is copied too, not built again run by run: positions that passed through fixed point and the host's
-    // glyph widths would drift off the artwork.
-    Ref<PDEElement> copy = copyElement(element);
-    if (PDEObjectGetType(copy) == ElementType::Text) {
-        for (int run = 0, runs = PDETextGetNumRuns(copy); run < runs; ++run)
-            PDETextRunSetGState(copy, run, inked(PDETextGetGState(copy, run)));
-    } else {
-        PDEElementSetGState(copy, inked(PDEElementGetGState(copy)));
-    }
+    Ref<PDEPath> copy = copyElement(path);
+    PDEElementSetGState(copy, inked(PDEElementGetGState(copy)));
+    return copy;
+}
+
+Ref<PDEText> SpotInk::colorText(PDEText text) const
+{
+    // Copied, not built again run by run: positions that passed through fixed point and the host's glyph widths
+    // would drift off the artwork.
+    Ref<PDEText> copy = copyElement(text);
+    for (int run = 0, runs = PDETextGetNumRuns(copy); run < runs; ++run)
+        PDETextRunSetGState(copy, run, inked(PDETextGetGState(copy, run)));
     return copy;
 }
 

@@ -15,8 +15,9 @@ public:
     /// The state of a new path that is filled and stroked with this ink.
     GraphicState graphicState() const;
 
-    /// A copy of a path or a text in this ink. Its shape, line and clip are exactly those of `element`.
-    Ref<PDEElement> paintCopy(PDEElement element) const;
+    /// A copy in this ink. Its shape, line and clip are exactly those of the element, which stays as it is.
+    Ref<PDEPath> colorPath(PDEPath path) const;
+    Ref<PDEText> colorText(PDEText text) const;
 
 private:
     GraphicState inked(const PDEGraphicState& state) const;

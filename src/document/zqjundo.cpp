@@ -80,10 +80,9 @@ void cleanPageMarks(int pageNumber)
     page.commit();
 }
 
-template <Direction direction>
-bool replay(AVUndo undo)
+bool replay(ZQJUndoRecord& record, Direction direction)
 {
-    auto& [entries, undoType] = recordOf(undo);
+    auto& [entries, undoType] = record;
     if (entries.empty())
         return true;
 
@@ -102,11 +101,22 @@ bool replay(AVUndo undo)
         replayEntry(entries[direction == Direction::Undo ? entries.size() - 1 - step : step], group, direction);
 
     if (group == UNDO_GROUP_REPLACED)
-        environment().notifyUndoRedo(&recordOf(undo));
+        environment().notifyUndoRedo(&record);
     return true;
 }
 
-bool canReplay(AVUndo undo)
+bool undoProc(AVUndo undo)
+{
+    return replay(recordOf(undo), Direction::Undo);
+}
+
+bool redoProc(AVUndo undo)
+{
+    return replay(recordOf(undo), Direction::Redo);
+}
+
+/// What can be undone can be redone.
+bool canUndoProc(AVUndo undo)
 {
     return getUndoGroup(recordOf(undo).undoType) != UNDO_GROUP_NONE;
 }
@@ -120,10 +130,10 @@ void releaseProc(AVUndo undo)
 
 const AVUndoHandler gUndoHandler{
     .type = PRODUCT_NAME,
-    .canUndo = ASCallbackCreate<canReplay>(),
-    .undo = ASCallbackCreate<replay<Direction::Undo>>(),
-    .canRedo = ASCallbackCreate<canReplay>(),
-    .redo = ASCallbackCreate<replay<Direction::Redo>>(),
+    .canUndo = ASCallbackCreate<canUndoProc>(),
+    .undo = ASCallbackCreate<undoProc>(),
+    .canRedo = ASCallbackCreate<canUndoProc>(),
+    .redo = ASCallbackCreate<redoProc>(),
     .release = ASCallbackCreate<releaseProc>(),
 };
 

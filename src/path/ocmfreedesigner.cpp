@@ -16,12 +16,11 @@ template <typename Edit>
 bool OCMFreeDesigner::editShape(Edit&& edit)
 {
     bool done = false;
-    withFinalStep([&] { done = logutil::reportingOutOfMemory([&] {
-                            return edit({m_document, m_pageNumber});
-                        }); },
+    const auto editPage = [&] { done = edit({m_document, m_pageNumber}); };
+    withFinalStep([&] { logutil::reportingOutOfMemory(editPage); },
                   [this] {
                       if (!isDrawing())
-                          m_undoOperation.reset();
+                          clear();
                   });
     return done;
 }
@@ -80,11 +79,23 @@ bool OCMFreeDesigner::closeShape()
         const Ref container = m_drafter.closePath(page);
         if (!container)
             return false;
-        const int index = PDEContentGetNumElems(page.content()) - 1;
-        registerUndoRecord(m_document, UNDO_TYPE_FREE,
-                           {{.newElement = container, .index = index, .pageNumber = m_pageNumber}});
+        finish(page, container);
         return true;
     });
+}
+
+void OCMFreeDesigner::finish(const PageContent& page, const Ref<PDEContainer>& object)
+{
+    const int index = PDEContentGetNumElems(page.content()) - 1;
+    registerUndoRecord(m_document, UNDO_TYPE_FREE,
+                       {{.newElement = object, .index = index, .pageNumber = m_pageNumber}});
+}
+
+void OCMFreeDesigner::clear()
+{
+    m_undoOperation.reset();
+    m_document = nullptr;
+    m_pageNumber = 0;
 }
 
 bool OCMFreeDesigner::showsShapePage(AVPageView view) const

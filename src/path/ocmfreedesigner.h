@@ -36,6 +36,10 @@ private:
     bool showsShapePage(AVPageView view) const;
     template <typename Edit>
     bool editShape(Edit&& edit);
+    /// Registers the undo entry of the object that has just been appended to the page.
+    void finish(const PageContent& page, const Ref<PDEContainer>& object);
+    /// Closes the undo operation and forgets the shape's page.
+    void clear();
 
     OCMFreeDrafter m_drafter;
     AVDoc m_document = nullptr;

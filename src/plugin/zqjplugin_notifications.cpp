@@ -19,14 +19,19 @@ UCMTool* toolCarriedTo(AVDoc document)
     return documentPermits(document, PERMISSION_EDIT_CONTENT) ? findPluginTool(gRememberedTool) : nullptr;
 }
 
+/// Over the current document, which a window that is still open does not belong to.
+void reopenToolWindow(UCMTool& tool)
+{
+    closeToolWindows();
+    tool.showDialog();
+}
+
 void onDocumentOpened(AVDoc document, std::uint32_t)
 {
     environment().setActiveDoc(document);
     environment().addDocInfo({document, WinAppGetModalParent(document)});
-    if (UCMTool* tool = toolCarriedTo(document)) {
-        closeToolWindows();
-        tool->showDialog();
-    }
+    if (UCMTool* tool = toolCarriedTo(document))
+        reopenToolWindow(*tool);
 }
 
 void onDocumentActivated(AVDoc document, std::uint32_t)
@@ -63,12 +68,17 @@ void onDocumentClosed(AVDoc document, std::uint32_t)
     }
 }
 
+/// Of the tools, only that one has marks whose size follows the zoom.
+void refreshReshapeTool()
+{
+    for (const auto& tool : pluginTools())
+        tool->refresh();
+}
+
 void onPageViewChanged(AVDoc, std::uint32_t flags)
 {
-    if (flags & PAGE_VIEW_ZOOM_CHANGED) {
-        for (const auto& tool : pluginTools())
-            tool->refresh();
-    }
+    if (flags & PAGE_VIEW_ZOOM_CHANGED)
+        refreshReshapeTool();
 }
 
 bool refreshToolWindows()

@@ -1,5 +1,6 @@
 #include "zqjplugin.h"
 
+#include "logutil/logutil.h"
 #include "platformpaths.h"
 #include "toolregistry.h"
 #include "ucmdirecttools.h"
@@ -37,7 +38,8 @@ constexpr ToolRow TOOL_TABLE[] = {
     {"Delete", "R:Delete", wxTRANSLATE("Delete All Added Objects"), 115, create<UCMDeleteTool>},
 };
 
-std::string buttonBitmapFile(int resource)
+/// The host takes an icon as the name of its file.
+std::string loadButtonBitmap(int resource)
 {
     return platform::joinPath(environment().getResourcePath(), "bitmaps/" + std::to_string(resource) + ".png");
 }
@@ -50,7 +52,7 @@ AVToolBar findOrCreateToolBar()
 
 void createToolButton(AVToolBar toolBar, const ToolRow& row)
 {
-    const AVToolButton button = AVToolButtonNew(ASAtomFromString(row.buttonName), buttonBitmapFile(row.bitmapResource));
+    const AVToolButton button = AVToolButtonNew(ASAtomFromString(row.buttonName), loadButtonBitmap(row.bitmapResource));
     addTool(row.createTool(row.toolName)).setupToolButton(button);
 
     const std::string label = wxGetTranslation(row.label).utf8_string();
@@ -65,6 +67,6 @@ void createToolButtons()
 {
     const AVToolBar toolBar = findOrCreateToolBar();
     for (const ToolRow& row : TOOL_TABLE)
-        createToolButton(toolBar, row);
+        logutil::reportingOutOfMemory([&] { createToolButton(toolBar, row); });
     AVToolBarUpdateButtonStates(toolBar);
 }

@@ -70,13 +70,16 @@ bool PlugInUnload()
     return true;
 }
 
-void PIHandshake(PIHandshakeData& data)
+bool PIHandshake(std::uint32_t handshakeVersion, PIHandshakeData& data)
 {
+    if (handshakeVersion != HANDSHAKE_VERSION)
+        return false;
     data.extensionName = ASAtomFromString(EXTENSION_NAME);
     data.exportHFTs = PlugInExportHFTs;
     data.importReplaceAndRegister = PlugInImportReplaceAndRegister;
     data.init = ASCallbackCreate<PlugInInit>();
     data.unload = ASCallbackCreate<PlugInUnload>();
+    return true;
 }
 
 } // namespace
@@ -84,10 +87,5 @@ void PIHandshake(PIHandshakeData& data)
 extern "C" [[gnu::visibility("default")]] bool PlugInMain(std::uint32_t handshakeVersion, GetTableProc getTable,
                                                           PIHandshakeData* data)
 {
-    if (handshakeVersion != HANDSHAKE_VERSION || !importHostTables(getTable))
-        return false;
-    return guarded([&] {
-        PIHandshake(*data);
-        return true;
-    });
+    return importHostTables(getTable) && guarded([&] { return PIHandshake(handshakeVersion, *data); });
 }

@@ -4,11 +4,17 @@
 
 void OCMSpotDesigner::reset()
 {
-    m_drafter.clear();
-    m_dragPoints.clear();
+    clearDrafterPoints();
     clearMarkers();
     clearScopeImage();
     m_undoOperation.reset();
+}
+
+void OCMSpotDesigner::clearDrafterPoints()
+{
+    m_pageNumber = 0;
+    m_drafter.clear();
+    m_dragPoints.clear();
 }
 
 void OCMSpotDesigner::clearMarkers()

@@ -18,7 +18,7 @@
 class OCMSpotDesigner
 {
 public:
-    /// Forgets the work and closes its undo operation. The page stays the target page, and is left alone.
+    /// Forgets the work and its page, and closes its undo operation. The page is left alone.
     void reset();
     void clearMarkers();
     void clearScopeImage();
@@ -146,8 +146,11 @@ private:
     void editContainerIfPresent(std::string_view tag, const ContentEdit& edit);
     void removeContainers(TagList tags);
 
-    void startScope(AVPageView view, ASFixedPoint point);
-    void closeScope();
+    void clearDrafterPoints();
+    /// Begins the area, and with it the undo operation, on the view's page.
+    void bindTargetPage(AVPageView view, ASFixedPoint firstPoint);
+    /// Leads the outline back to its first point, which the area does not count twice.
+    void addScopePoint();
     void setScopePaintOp(bool visible);
 
     void cutOutScope();

@@ -9,7 +9,7 @@ static_assert(static_cast<int>(MarkerKind::InsideDot) == CEM_INSIDE_DOT &&
 
 void OCMSpotDesigner::cutClosedScope()
 {
-    closeScope();
+    addScopePoint();
     initDrafter();
     addMarkerInfo();
     appendContainer(TAG_DRAFTER);
@@ -62,8 +62,8 @@ std::vector<CEMstrokeInfo> OCMSpotDesigner::makeCutterStrokes() const
     for (const MarkerInfo& marker : m_markerInfos) {
         if (!marker.isDotOrLine() || !marker.active)
             continue;
-        const CEMrealPoint start = m_scopeTile->toTile(marker.start);
-        const CEMrealPoint end = m_scopeTile->toTile(marker.end);
+        const CEMrealPoint start = m_scopeTile->toTile(marker.start());
+        const CEMrealPoint end = m_scopeTile->toTile(marker.end());
         // The size code is the pen's width in pixels of the tile, whatever its scale.
         strokes.push_back({static_cast<int>(marker.kind), marker.width, start.x, start.y, end.x, end.y});
     }

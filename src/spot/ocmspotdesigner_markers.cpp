@@ -4,6 +4,16 @@
 
 #include <algorithm>
 
+namespace {
+
+/// A dot, or a line that has no length yet.
+MarkerInfo makeMarkerInfo(ASFixedPoint point, MarkerKind kind, int sizeCode)
+{
+    return {.x1 = point.h, .y1 = point.v, .x2 = point.h, .y2 = point.v, .width = sizeCode, .kind = kind};
+}
+
+} // namespace
+
 bool OCMSpotDesigner::noMarkers() const
 {
     return std::ranges::none_of(m_markerInfos, &MarkerInfo::isDotOrLine);
@@ -16,20 +26,20 @@ bool OCMSpotDesigner::hasCorrectionMarkers() const
 
 void OCMSpotDesigner::addMarker(PDEContent markerContent, MarkerKind kind, ASFixedPoint point, int sizeCode)
 {
-    MarkerInfo marker{.start = point, .end = point, .width = sizeCode, .kind = kind};
+    MarkerInfo marker = makeMarkerInfo(point, kind, sizeCode);
     marker.elementIndex = appendElement(markerContent, OCMSpotDrafter::createMarkPath(marker));
     m_markerInfos.push_back(marker);
 }
 
 void OCMSpotDesigner::addStrokePoint(AVPageView view, MarkerKind kind, ASFixedPoint point)
 {
-    m_pendingStrokePoints.push_back({point, kind});
+    m_pendingStrokePoints.push_back({point.h, point.v, kind});
     drawFeedbackPoint(view, point, OCMSpotDrafter::getMarkColor(kind));
 }
 
 void OCMSpotDesigner::addDotMarker(MarkerKind kind, ASFixedPoint point)
 {
-    addDotMarkers({{point, kind}});
+    addDotMarkers({{point.h, point.v, kind}});
 }
 
 void OCMSpotDesigner::flushStrokePoints()
@@ -41,8 +51,8 @@ void OCMSpotDesigner::addDotMarkers(const std::vector<MarkerAnnotInfo>& dots)
 {
     const int sizeCode = environment().getEnvironmentSetting().sizeDot;
     editContainer(TAG_MARKER, [&](PDEContent markers) {
-        for (const auto& [point, kind] : dots)
-            addMarker(markers, kind == MarkerKind::Inside ? MarkerKind::InsideDot : MarkerKind::OutsideDot, point,
+        for (const auto& [x, y, kind] : dots)
+            addMarker(markers, kind == MarkerKind::Inside ? MarkerKind::InsideDot : MarkerKind::OutsideDot, {x, y},
                       sizeCode);
     });
 }
@@ -69,7 +79,8 @@ void OCMSpotDesigner::moveLineMarkerEnd(AVPageView view, ASFixedPoint point)
     if (!std::exchange(m_lineStart, std::nullopt))
         return;
     editContainer(TAG_MARKER, [point](PDEContent markers) { OCMSpotDrafter::moveLastPoint(markers, point); });
-    m_markerInfos.back().end = point;
+    m_markerInfos.back().x2 = point.h;
+    m_markerInfos.back().y2 = point.v;
     AVPageViewDrawNow(view);
 }
 

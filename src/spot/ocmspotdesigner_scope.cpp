@@ -34,7 +34,7 @@ void OCMSpotDesigner::beginScope(AVPageView view, int x, int y)
 {
     const ASFixedPoint point = AVPageViewDevicePointToPage(view, x, y);
     if (isDrafterEmpty())
-        return startScope(view, point);
+        return bindTargetPage(view, point);
 
     // Not committed until the button is released: the redraw would erase what is drawn on the view meanwhile.
     drawFeedbackLine(view, m_drafter.getPoints().back(), point, environment().getRangeLineColor());
@@ -42,11 +42,11 @@ void OCMSpotDesigner::beginScope(AVPageView view, int x, int y)
     m_drafter.addScopePoint(workContent(page, TAG_SCOPE), point);
 }
 
-void OCMSpotDesigner::startScope(AVPageView view, ASFixedPoint point)
+void OCMSpotDesigner::bindTargetPage(AVPageView view, ASFixedPoint firstPoint)
 {
     const PageContent page(view);
     m_pageNumber = page.number();
-    m_drafter.beginScope(page, point);
+    m_drafter.beginScope(page, firstPoint);
     m_undoOperation.emplace(AVPageViewGetAVDoc(view));
     commitPage(page);
 }
@@ -65,7 +65,7 @@ void OCMSpotDesigner::flushScopeDragPoints()
     });
 }
 
-void OCMSpotDesigner::closeScope()
+void OCMSpotDesigner::addScopePoint()
 {
     editContainer(TAG_SCOPE, [this](PDEContent scope) { m_drafter.closeScope(scope); });
 }

@@ -5,17 +5,24 @@
 
 namespace {
 
-std::optional<ElementPlace> findSpotObjectAt(PDEContent content, ASFixedPoint point)
+Walk hitTestContainer(PDEContainer container, ASFixedPoint point)
+{
+    if (!isVisibleInOC(container))
+        return Walk::Pass;
+    if (!isSpotObject(container))
+        return Walk::Enter;
+
+    const PDEContent object = PDEContainerGetContent(container);
+    const bool isHit = PDEContentGetNumElems(object) > 0 && isElementAtPoint(PDEContentGetElem(object, 0), point);
+    return isHit ? Walk::Stop : Walk::Pass;
+}
+
+/// The topmost spot object under the point. Artwork that lies over it is not in the way.
+std::optional<ElementPlace> hitTestContent(PDEContent content, ASFixedPoint point)
 {
     return walkBackward(content, [point](const ElementPlace& place) {
-        if (PDEObjectGetType(place.element) != ElementType::Container || !isVisibleInOC(place.element))
-            return Walk::Pass;
-        if (!isSpotObject(place.element))
-            return Walk::Enter;
-
-        const PDEContent object = PDEContainerGetContent(place.element);
-        const bool isHit = PDEContentGetNumElems(object) > 0 && isElementAtPoint(PDEContentGetElem(object, 0), point);
-        return isHit ? Walk::Stop : Walk::Pass;
+        const bool isContainer = PDEObjectGetType(place.element) == ElementType::Container;
+        return isContainer ? hitTestContainer(place.element, point) : Walk::Pass;
     });
 }
 
@@ -47,7 +54,7 @@ SimpleTargetElementStruct OCMSpotDesigner::makeTargetRecord(const ElementPlace& 
 SimpleTargetElementStruct OCMSpotDesigner::hitTestObject(AVPageView view, int x, int y)
 {
     const PageContent page(view);
-    const auto object = findSpotObjectAt(page.content(), AVPageViewDevicePointToPage(view, x, y));
+    const auto object = hitTestContent(page.content(), AVPageViewDevicePointToPage(view, x, y));
     return object ? makeTargetRecord(*object, page.number()) : SimpleTargetElementStruct();
 }
 

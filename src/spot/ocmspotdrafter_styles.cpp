@@ -58,7 +58,7 @@ RGBColor OCMSpotDrafter::getMarkColor(MarkerKind kind)
 
 Ref<PDEPath> OCMSpotDrafter::createMarkPath(const MarkerInfo& marker)
 {
-    return createPath({{PathOp::MoveTo, marker.start}, {PathOp::LineTo, marker.end}}, PaintOp::FillAndStroke,
+    return createPath({{PathOp::MoveTo, marker.start()}, {PathOp::LineTo, marker.end()}}, PaintOp::FillAndStroke,
                       makeMarkStyle(marker));
 }
 

@@ -24,20 +24,25 @@ enum class MarkerKind
 struct MarkerInfo
 {
     int elementIndex = -1; ///< of a dot's or a line's path in the marker container
-    ASFixedPoint start{};
-    ASFixedPoint end{};
+    ASFixed x1 = 0;        ///< the centre of a dot, the start of a line
+    ASFixed y1 = 0;
+    ASFixed x2 = 0; ///< the end of a line, otherwise the first point again
+    ASFixed y2 = 0;
     int width = 0;      ///< a MARK_SIZE_* code
     bool active = true; ///< false for a dot or a line that has been deleted
     MarkerKind kind = MarkerKind::OperationStart;
     std::vector<int> path{}; ///< of a Deletion: the positions in the history of what it switched off
 
+    ASFixedPoint start() const { return {x1, y1}; }
+    ASFixedPoint end() const { return {x2, y2}; }
     bool isDotOrLine() const { return kind >= MarkerKind::InsideDot; }
 };
 
 /// A point of a dot stroke that is not on the page yet.
 struct MarkerAnnotInfo
 {
-    ASFixedPoint point;
+    ASFixed x;
+    ASFixed y;
     MarkerKind kind;
 };
 

@@ -19,7 +19,7 @@ UCMEditDialog::UCMEditDialog(wxWindow* parent, const wxString& title) : UCMDialo
 void UCMEditDialog::adjustCursor(AVPageView pageView, int x, int y)
 {
     const PageContent page(pageView);
-    const EditTarget target = m_designer.findTargetAt(page.content(), AVPageViewDevicePointToPage(pageView, x, y));
+    const EditTarget target = m_designer.findTargetAt(page, AVPageViewDevicePointToPage(pageView, x, y));
     m_cursor->setCursor(target.element && target.inSpotObject ? CURSOR_OVER_OBJECT : CURSOR_NOTHING_TO_PICK);
 }
 

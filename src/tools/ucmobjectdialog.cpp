@@ -110,7 +110,7 @@ void UCMObjectDialog::adjustCursor(AVPageView pageView, int x, int y)
 bool UCMObjectDialog::isOverObject(AVPageView pageView, int x, int y) const
 {
     const PageContent page(pageView);
-    return m_designer.collectTargetsAt(page.content(), AVPageViewDevicePointToPage(pageView, x, y)).element != nullptr;
+    return m_designer.collectTargetsAt(page, AVPageViewDevicePointToPage(pageView, x, y)).element != nullptr;
 }
 
 void UCMObjectDialog::onClick(AVPageView pageView, int x, int y)
