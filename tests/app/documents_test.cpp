@@ -148,6 +148,8 @@ TEST_F(Documents, AreNotSavedWithADraftOnThem)
     EXPECT_THROW(application.save(file), HostError);
 
     AVDocEndUndoOperation(host.document());
+    onWillSaveOrClose = [this] { AVDocRefuseSave(host.document()); };
+    EXPECT_THROW(application.save(file), HostError);
     onWillSaveOrClose = [] { throw HostError("The marks are stuck."); };
     EXPECT_THROW(application.save(file), HostError);
     EXPECT_THAT(host.alerts(), ElementsAre("The marks are stuck."));
