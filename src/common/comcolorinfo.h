@@ -30,7 +30,7 @@ constexpr bool isBuiltInColor(int colorID)
 }
 
 /// The most spot colours that a user may have. Whoever adds one checks.
-inline constexpr int MAX_SPOT_COLORS = 64;
+inline constexpr int MAX_SPOT_COLOR_COUNT = 64;
 
 // The ranges of the components. All but a and b start at 0.
 inline constexpr int RGB_MAX = 255;

@@ -38,7 +38,7 @@ PictureButton::PictureButton(wxWindow* parent, const wxBitmap& picture, const wx
     size.IncTo(MIN_BUTTON_SIZE);
     SetMinSize(size);
 
-    m_tipTimer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { showTip(); });
+    m_tipTimer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { onTipTimer(); });
     Bind(wxEVT_ENTER_WINDOW, [this](wxMouseEvent& event) {
         event.Skip();
         scheduleTip();
@@ -67,7 +67,7 @@ void PictureButton::scheduleTip()
         m_tipTimer.StartOnce(TIP_DELAY_MS);
 }
 
-void PictureButton::showTip()
+void PictureButton::onTipTimer()
 {
     if (!IsShownOnScreen())
         return;
@@ -88,14 +88,14 @@ PictureChoice::PictureChoice(wxWindow* parent, const std::vector<Option>& option
     : wxBoxSizer(wxHORIZONTAL), m_onChosen(std::move(onChosen))
 {
     for (const Option& option : options) {
-        const auto choose = [this, index = static_cast<int>(m_entries.size())] {
+        const auto choose = [this, index = static_cast<int>(m_imageButtons.size())] {
             setSelection(index);
             m_onChosen(index);
         };
         const wxBitmap normal = loadPicture(option.normal);
         auto* button = new PictureButton(parent, normal, option.tip, choose);
-        m_entries.push_back({button, normal, loadPicture(option.selected), loadPicture(option.hover),
-                             loadPicture(option.hoverSelected)});
+        m_imageButtons.push_back({button, normal, loadPicture(option.selected), loadPicture(option.hover),
+                                  loadPicture(option.hoverSelected)});
         Add(button, rowItem(0));
     }
     setSelection(0);
@@ -103,9 +103,14 @@ PictureChoice::PictureChoice(wxWindow* parent, const std::vector<Option>& option
 
 void PictureChoice::setSelection(int index)
 {
-    const Entry* selected = &m_entries.at(index);
     m_selection = index;
-    for (const Entry& entry : m_entries) {
+    refreshImageButtons();
+}
+
+void PictureChoice::refreshImageButtons()
+{
+    const Entry* selected = &m_imageButtons.at(m_selection);
+    for (const Entry& entry : m_imageButtons) {
         if (&entry == selected)
             entry.button->setPictures(entry.pictureSelected, entry.pictureHoverSelected);
         else
@@ -115,6 +120,6 @@ void PictureChoice::setSelection(int index)
 
 void PictureChoice::enable(bool enable)
 {
-    for (const Entry& entry : m_entries)
+    for (const Entry& entry : m_imageButtons)
         entry.button->Enable(enable);
 }

@@ -22,7 +22,7 @@ public:
 
 private:
     void scheduleTip();
-    void showTip();
+    void onTipTimer();
     void hideTip();
 
     wxString m_tipText;
@@ -53,7 +53,7 @@ public:
 
     void enable(bool enable);
     /// To enable or disable one option.
-    PictureButton& button(int index) const { return *m_entries.at(index).button; }
+    PictureButton& button(int index) const { return *m_imageButtons.at(index).button; }
 
 private:
     struct Entry
@@ -65,7 +65,9 @@ private:
         wxBitmap pictureHoverSelected;
     };
 
-    std::vector<Entry> m_entries;
+    void refreshImageButtons();
+
+    std::vector<Entry> m_imageButtons;
     std::function<void(int)> m_onChosen;
     int m_selection = 0;
 };

@@ -74,7 +74,7 @@ wxBitmapComboBox* createTextCombo(wxWindow* parent, const std::vector<wxString>&
     return combo;
 }
 
-wxBitmapComboBox* createPaletteCombo(wxWindow* parent, int selected)
+wxBitmapComboBox* createPaletteCombo(wxWindow* parent)
 {
     wxBitmapComboBox* combo = createSwatchCombo(parent);
     std::vector<wxString> names;
@@ -83,7 +83,6 @@ wxBitmapComboBox* createPaletteCombo(wxWindow* parent, int selected)
         combo->Append(color.getName(), wxBitmap(createSwatch(color.getRGB())));
         names.push_back(color.getName());
     }
-    combo->SetSelection(selected);
     combo->SetMinSize({getMaxControlWidth(parent, names, ControlKind::Button) + COMBO_EXTRA_WIDTH, wxDefaultCoord});
     return combo;
 }

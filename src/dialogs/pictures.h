@@ -29,5 +29,5 @@ wxImage createFramedSwatch(const COMColorInfo& color, int size = COMBO_SWATCH_SI
 wxBitmapComboBox* createSwatchCombo(wxWindow* parent);
 /// One that looks the same, of texts alone and with none chosen.
 wxBitmapComboBox* createTextCombo(wxWindow* parent, const std::vector<wxString>& items);
-/// A combo box of the palette's colours with `selected` chosen. An item's number is its palette index.
-wxBitmapComboBox* createPaletteCombo(wxWindow* parent, int selected);
+/// A combo box of the palette's colours, with none chosen. An item's number is its palette index.
+wxBitmapComboBox* createPaletteCombo(wxWindow* parent);

@@ -180,30 +180,54 @@ void UCMColorEditPanel::showColor(const COMColorInfo& color)
     convertFromGroup(color.getColorMode());
 }
 
-// Every conversion leads through RGB. The mode that is being edited is left as the user set it.
+// The mode that is being edited is left as the user set it.
 void UCMColorEditPanel::convertFromGroup(ColorMode mode)
 {
     m_unconvertedMode.reset();
-    const RGBColor rgb = sliderColor(mode);
-    if (mode != ColorMode::RGB)
-        setWholeValues(ColorMode::RGB, {rgb.r, rgb.g, rgb.b});
-    if (mode != ColorMode::CMYK)
-        setCMYKControls(rgbToCmyk(rgb));
-    if (mode != ColorMode::Lab) {
-        const LabColor lab = rgbToLab(rgb);
-        setWholeValues(ColorMode::Lab, {lab.l, lab.a, lab.b});
-    }
+    if (mode == ColorMode::RGB)
+        convertFromRGB();
+    else if (mode == ColorMode::CMYK)
+        convertFromCMYK();
+    else
+        convertFromLab();
     updatePreview();
 }
 
-RGBColor UCMColorEditPanel::sliderColor(ColorMode mode)
+void UCMColorEditPanel::convertFromRGB()
 {
-    const auto value = [&](int component) -> double { return group(mode).fields.at(component)->getValue(); };
-    if (mode == ColorMode::CMYK)
-        return cmykToRgb({value(0), value(1), value(2), value(3)});
-    if (mode == ColorMode::Lab)
-        return labToRgb({value(0), value(1), value(2)});
-    return {value(0), value(1), value(2)};
+    const RGBColor rgb = sliderRGB();
+    setCMYKControls(rgbToCmyk(rgb));
+    setLabControls(rgbToLab(rgb));
+}
+
+void UCMColorEditPanel::convertFromCMYK()
+{
+    const std::vector<double> values = sliderValues(ColorMode::CMYK);
+    const CMYKPercent cmyk{values[0], values[1], values[2], values[3]};
+    setRGBControls(cmykToRgb(cmyk));
+    setLabControls(cmykToLab(cmyk));
+}
+
+void UCMColorEditPanel::convertFromLab()
+{
+    const std::vector<double> values = sliderValues(ColorMode::Lab);
+    const LabColor lab{values[0], values[1], values[2]};
+    setRGBControls(labToRgb(lab));
+    setCMYKControls(labToCmyk(lab));
+}
+
+std::vector<double> UCMColorEditPanel::sliderValues(ColorMode mode)
+{
+    std::vector<double> values;
+    for (const SliderField* field : group(mode).fields)
+        values.push_back(field->getValue());
+    return values;
+}
+
+RGBColor UCMColorEditPanel::sliderRGB()
+{
+    const std::vector<double> values = sliderValues(ColorMode::RGB);
+    return {values[0], values[1], values[2]};
 }
 
 void UCMColorEditPanel::setWholeValues(ColorMode mode, const std::vector<double>& values)
@@ -211,6 +235,16 @@ void UCMColorEditPanel::setWholeValues(ColorMode mode, const std::vector<double>
     const std::vector<SliderField*>& fields = group(mode).fields;
     for (std::size_t component = 0; component < fields.size(); ++component)
         fields[component]->setValue(static_cast<int>(values.at(component)));
+}
+
+void UCMColorEditPanel::setRGBControls(const RGBColor& rgb)
+{
+    setWholeValues(ColorMode::RGB, {rgb.r, rgb.g, rgb.b});
+}
+
+void UCMColorEditPanel::setLabControls(const LabColor& lab)
+{
+    setWholeValues(ColorMode::Lab, {lab.l, lab.a, lab.b});
 }
 
 // The fractions are whole percentages but for the noise of their binary form, which must not show as 7.01 %.
@@ -222,7 +256,7 @@ void UCMColorEditPanel::setCMYKControls(const CMYKFraction& cmyk)
 
 void UCMColorEditPanel::updatePreview()
 {
-    m_previewPanel->SetBackgroundColour(toColour(sliderColor(ColorMode::RGB)));
+    m_previewPanel->SetBackgroundColour(toColour(sliderRGB()));
     m_previewPanel->Refresh();
 }
 

@@ -41,9 +41,15 @@ private:
     void showColor(const COMColorInfo& color);
 
     void convertFromGroup(ColorMode mode);
-    RGBColor sliderColor(ColorMode mode);
+    void convertFromRGB();
+    void convertFromCMYK();
+    void convertFromLab();
+    std::vector<double> sliderValues(ColorMode mode);
+    RGBColor sliderRGB();
     void setWholeValues(ColorMode mode, const std::vector<double>& values);
+    void setRGBControls(const RGBColor& rgb);
     void setCMYKControls(const CMYKFraction& cmyk);
+    void setLabControls(const LabColor& lab);
     void updatePreview();
 
     void onOk();

@@ -144,7 +144,7 @@ void UCMColorManagementPanel::onItemDeselected(int colorID)
 
 void UCMColorManagementPanel::addColor()
 {
-    if (std::ssize(environment().getSpotColorList()) < MAX_SPOT_COLORS)
+    if (std::ssize(environment().getSpotColorList()) < MAX_SPOT_COLOR_COUNT)
         editColor(COLOR_ID_NONE);
     else
         showError(*this, _("The maximum number of spot colors that can be registered has been reached. Delete "

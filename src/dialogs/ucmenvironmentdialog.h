@@ -11,11 +11,13 @@ public:
     explicit UCMEnvironmentDialog(wxWindow* parent);
 
 private:
+    void createControls();
     wxSizer* createColorSettings();
     wxSizer* createSizeSettings();
-    wxBitmapComboBox* addColorCombo(wxSizer& group, const wxString& label, int paletteIndex);
+    wxBitmapComboBox* addColorCombo(wxSizer& group, const wxString& label);
     /// `names` are those of the large, the medium and the small size.
-    wxBitmapComboBox* addSizeCombo(wxSizer& group, const wxString& label, const std::vector<wxString>& names, int size);
+    wxBitmapComboBox* addSizeCombo(wxSizer& group, const wxString& label, const std::vector<wxString>& names);
+    void loadSettings();
     void saveSettings();
 
     wxBitmapComboBox* m_rangeLineColorCombo = nullptr;

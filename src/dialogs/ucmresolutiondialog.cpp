@@ -13,11 +13,16 @@ constexpr int SLIDER_WIDTH = 200;
 
 UCMResolutionDialog::UCMResolutionDialog(wxWindow* parent) : UCMModalDialog(parent, _("Contour Decision of Object"))
 {
+    createControls();
+    loadResolution();
+}
+
+void UCMResolutionDialog::createControls()
+{
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->Add(createLabel(this, _("Contour Decision:")), columnItem());
 
     m_resolution = new SliderField(this, {MIN_RESOLUTION, MAX_RESOLUTION, SLIDER_WIDTH});
-    m_resolution->setValue(environment().getResolution());
     m_resolution->onEntered = m_resolution->onSettled = [this] { logResolution(); };
     column->Add(m_resolution);
 
@@ -26,6 +31,12 @@ UCMResolutionDialog::UCMResolutionDialog(wxWindow* parent) : UCMModalDialog(pare
     column->Add(ends, wxSizerFlags().Border(wxLEFT, CONTROL_BORDER));
 
     setContentBesideButtons(column, [this] { saveResolution(); });
+}
+
+void UCMResolutionDialog::loadResolution()
+{
+    m_resolution->setValue(environment().getResolution());
+    logResolution();
 }
 
 void UCMResolutionDialog::logResolution() const

@@ -10,6 +10,8 @@ public:
     explicit UCMResolutionDialog(wxWindow* parent);
 
 private:
+    void createControls();
+    void loadResolution();
     void logResolution() const;
     void saveResolution();
 

@@ -34,6 +34,8 @@ void logCurrentFailure() noexcept
         throw;
     } catch (int) {
         // The error routine logged the code where it was raised.
+    } catch (const std::bad_alloc& error) {
+        logutil::writeError(ERROR_OUT_OF_MEMORY, error.what());
     } catch (const std::exception& error) {
         logutil::writeError(ERROR_UNEXPECTED, error.what());
     } catch (...) {

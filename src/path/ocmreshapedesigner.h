@@ -73,7 +73,8 @@ public:
     /// Moves the grabbed anchor with its handles.
     void moveAnchorBy(ASFixed dx, ASFixed dy);
 
-    /// Moves handle V if the tag is its own, otherwise handle Y. With `symmetric`, the other moves the opposite way.
+    /// Moves the handle that the tag names. With `symmetric`, the other moves the opposite way, and any tag but that
+    /// of handle V stands for handle Y.
     void moveHandleBy(ASFixed dx, ASFixed dy, std::string_view tag, bool symmetric);
 
     /// Moves the handle with the pointer, and turns the other by the angle that the pointer swept about the anchor.
@@ -106,6 +107,8 @@ private:
 
     std::optional<std::size_t> findHitAnchor() const;
     void grabAnchor(std::size_t position);
+    void moveHandlesSymmetric(ASFixed dx, ASFixed dy, std::string_view tag);
+    void moveOneHandle(ASFixed dx, ASFixed dy, std::string_view tag);
     void makeAnchorSmooth(std::size_t position);
     void makeAnchorCorner(std::size_t position);
 

@@ -71,6 +71,29 @@ void deleteInnerAnchor(PathSegments& outline, std::size_t position)
     outline.erase(outline.begin() + static_cast<std::ptrdiff_t>(position));
 }
 
+/// A closing line that is only implied cannot carry a handle. Gives the position of the segment made for it.
+std::size_t addClosingLine(PathSegments& outline)
+{
+    outline.insert(outline.end() - 1, {PathOp::LineTo, outline.front().endPoint()});
+    return outline.size() - 2;
+}
+
+/// Gives the position of the segment that ends at the anchor afterwards.
+std::size_t smoothIncoming(PathSegments& outline, std::size_t position)
+{
+    if (position == 0)
+        position = addClosingLine(outline);
+    setControl(outline[position], &SegmentPoints::secondControl, outline[position].endPoint());
+    return position;
+}
+
+void smoothOutgoing(PathSegments& outline, std::size_t position)
+{
+    if (nextSegment(outline, position) == 0)
+        addClosingLine(outline);
+    setControl(outline[nextSegment(outline, position)], &SegmentPoints::firstControl, outline[position].endPoint());
+}
+
 } // namespace
 
 void OCMReshapeDesigner::addAnchorAt(AVPageView view, int x, int y)
@@ -118,17 +141,8 @@ void OCMReshapeDesigner::convertGrabbedAnchor(bool smooth)
 
 void OCMReshapeDesigner::makeAnchorSmooth(std::size_t position)
 {
-    const ASFixedPoint anchor = m_segments[position].endPoint();
-
-    // A closing line that is only implied cannot carry a handle, so it becomes a segment first.
-    if (position == 0 || nextSegment(m_segments, position) == 0) {
-        m_segments.insert(m_segments.end() - 1, {PathOp::LineTo, m_segments.front().endPoint()});
-        if (position == 0)
-            position = m_segments.size() - 2;
-    }
-
-    setControl(m_segments[position], &SegmentPoints::secondControl, anchor);
-    setControl(m_segments[nextSegment(m_segments, position)], &SegmentPoints::firstControl, anchor);
+    position = smoothIncoming(m_segments, position);
+    smoothOutgoing(m_segments, position);
     grabAnchor(position);
 }
 

@@ -38,16 +38,31 @@ void OCMReshapeDesigner::moveAnchorBy(ASFixed dx, ASFixed dy)
 
 void OCMReshapeDesigner::moveHandleBy(ASFixed dx, ASFixed dy, std::string_view tag, bool symmetric)
 {
+    if (symmetric)
+        moveHandlesSymmetric(dx, dy, tag);
+    else
+        moveOneHandle(dx, dy, tag);
+}
+
+void OCMReshapeDesigner::moveHandlesSymmetric(ASFixed dx, ASFixed dy, std::string_view tag)
+{
     const bool draggingV = tag == TAG_HANDLE_V;
     movePoint(draggingV ? m_handleV : m_handleY, dx, dy);
-    if (symmetric)
-        movePoint(draggingV ? m_handleY : m_handleV, -dx, -dy);
+    movePoint(draggingV ? m_handleY : m_handleV, -dx, -dy);
+}
+
+void OCMReshapeDesigner::moveOneHandle(ASFixed dx, ASFixed dy, std::string_view tag)
+{
+    if (tag == TAG_HANDLE_V)
+        movePoint(m_handleV, dx, dy);
+    else if (tag == TAG_HANDLE_Y)
+        movePoint(m_handleY, dx, dy);
 }
 
 void OCMReshapeDesigner::rotateOppositeHandle(ASFixedPoint previous, ASFixedPoint current, std::string_view tag)
 {
     const auto [dx, dy] = offsetBetween(previous, current);
-    moveHandleBy(dx, dy, tag, false);
+    moveOneHandle(dx, dy, tag);
 
     // In page space: rounded to pixels, the small turns of a slow drag would never move a short handle at all.
     if (const PointRef opposite = tag == TAG_HANDLE_V ? m_handleY : m_handleV)

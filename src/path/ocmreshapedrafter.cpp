@@ -18,16 +18,20 @@ bool isNearBox(const ASFixedRect& box, ASFixedPoint point, ASFixed reach)
     return std::abs(dx) <= reach && std::abs(dy) <= reach;
 }
 
+/// The host's own slack is in points. Zoomed in on a traced outline, it would reach over several anchors.
+bool hitTestPath(PDEElement element, ASFixedPoint point, ASFixed slack)
+{
+    return PDEObjectGetType(element) == ElementType::Path && isNearBox(PDEElementGetBBox(element), point, slack) &&
+           hitTestShape(element, point);
+}
+
 } // namespace
 
 ReshapeTargetInfo OCMReshapeDrafter::findTarget(const PageContent& page, ASFixedPoint point, TagList tags)
 {
-    // The host's slack is in points. Zoomed in on a traced outline, it would reach over several anchors.
     const ASFixed onePixel = FloatToASFixed(1 / activeZoom());
-    const auto path = findTopmost(page.content(), [&](PDEElement element) {
-        return PDEObjectGetType(element) == ElementType::Path &&
-               isNearBox(PDEElementGetBBox(element), point, onePixel) && hitTestShape(element, point);
-    });
+    const auto path =
+        findTopmost(page.content(), [&](PDEElement element) { return hitTestPath(element, point, onePixel); });
     if (!path)
         return {};
     const auto container = findEnclosingContainer(page.content(), path->containerPath, tags);

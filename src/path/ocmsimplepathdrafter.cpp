@@ -122,6 +122,15 @@ PathSegments polygonsToSubpaths(const Polygons& polygons)
     return segments;
 }
 
+SimplifiedPathPair buildPathPair(const Polygons& polygons, PDEPath source, bool inPageSpace)
+{
+    const PathSegments reduced = polygonsToSubpaths(polygons);
+    const Ref objectPath = copyWithOutline(source, reduced, PaintOp::EvenOddFill);
+    if (inPageSpace)
+        PDEPathSetPageData(objectPath, toPathData(reduced));
+    return {createStrokeOutline(objectPath), objectPath};
+}
+
 } // namespace
 
 SimplifiedPathPair OCMSimplePathDrafter::simplify(PDEPath path) const
@@ -129,12 +138,5 @@ SimplifiedPathPair OCMSimplePathDrafter::simplify(PDEPath path) const
     const bool inPageSpace = isEnlarged(path);
     const PathSegments source = inPageSpace ? readPageSegments(path) : readPathSegments(path);
     const Polygons polygons = simplifySubpaths(source, m_epsilon);
-    if (!isReduction(polygons, source))
-        return {};
-
-    const PathSegments reduced = polygonsToSubpaths(polygons);
-    const Ref objectPath = copyWithOutline(path, reduced, PaintOp::EvenOddFill);
-    if (inPageSpace)
-        PDEPathSetPageData(objectPath, toPathData(reduced));
-    return {createStrokeOutline(objectPath), objectPath};
+    return isReduction(polygons, source) ? buildPathPair(polygons, path, inPageSpace) : SimplifiedPathPair{};
 }

@@ -51,14 +51,19 @@ void UCMCursor::loadCursors()
 
 void UCMCursor::setCursor(UCMCursorCode code) const
 {
-    AVSysSetCursor(findCursor(code));
+    if (code == CURSOR_ARROW || code == CURSOR_BUSY)
+        setStandardCursor(code);
+    else
+        AVSysSetCursor(findCursor(code));
+}
+
+void UCMCursor::setStandardCursor(UCMCursorCode code)
+{
+    AVSysSetCursor(AVSysGetStandardCursor(code == CURSOR_BUSY ? WAIT_CURSOR : ARROW_CURSOR));
 }
 
 AVCursor UCMCursor::findCursor(UCMCursorCode code) const
 {
-    if (code == CURSOR_ARROW || code == CURSOR_BUSY)
-        return AVSysGetStandardCursor(code == CURSOR_BUSY ? WAIT_CURSOR : ARROW_CURSOR);
-
     const auto resource = CURSOR_RESOURCES.find(code);
     if (resource == CURSOR_RESOURCES.end())
         return nullptr;

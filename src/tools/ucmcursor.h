@@ -39,6 +39,7 @@ private:
     UCMCursor();
 
     void loadCursors();
+    static void setStandardCursor(UCMCursorCode code);
     AVCursor findCursor(UCMCursorCode code) const;
 
     std::map<int, AVCursor> m_cursorsByResource;

@@ -29,7 +29,7 @@ void UCMDialog::update(COMEnvironmentSubject*, int aspect)
 {
     if (m_spotColorCombo && (aspect & ASPECT_SPOT_COLOR_LIST)) {
         updateSpotColorList();
-        setSpotColorSelection(getColorSetting());
+        restoreColorSelection();
     }
 }
 

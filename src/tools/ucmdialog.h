@@ -44,6 +44,7 @@ private:
 
     // ucmdialog_color.cpp
     void updateSpotColorList();
+    void restoreColorSelection();
     void setSpotColorSelection(const ToolColorSetting& color);
     void notifyColorSettingChanged();
     void onManageSpotColor();

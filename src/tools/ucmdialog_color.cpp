@@ -3,6 +3,7 @@
 #include "ucmdialog.h"
 
 #include "logutil/logutil.h"
+#include "nativewindow.h"
 #include "pictures.h"
 #include "sliderfield.h"
 #include "ucmcolormanagementpanel.h"
@@ -44,7 +45,7 @@ void UCMDialog::createSpotColorControls(wxSizer* sizer)
     };
 
     updateSpotColorList();
-    setSpotColorSelection(getColorSetting());
+    restoreColorSelection();
 }
 
 void UCMDialog::updateSpotColorList()
@@ -55,6 +56,12 @@ void UCMDialog::updateSpotColorList()
         m_spotColorCombo->Append(wxString::FromUTF8(color.getColorName()), wxBitmap(createFramedSwatch(color)));
         m_spotColorIDs.push_back(color.getColorID());
     }
+}
+
+void UCMDialog::restoreColorSelection()
+{
+    setSpotColorSelection(getColorSetting());
+    platform::takeFocusFromControls(*this);
 }
 
 void UCMDialog::setSpotColorSelection(const ToolColorSetting& color)

@@ -44,10 +44,15 @@ void UCMFreeDialog::discardShape()
 wxSizer* UCMFreeDialog::createLineColorControls()
 {
     wxStaticText* label = createLabel(this, _("Line Color:"));
-    wxBitmapComboBox* combo = createPaletteCombo(this, environment().getFreeLineColorIndex());
-    combo->Bind(wxEVT_COMBOBOX,
-                [combo](wxCommandEvent&) { environment().setFreeLineColorIndex(combo->GetSelection()); });
-    return createRow({label, combo});
+    m_lineColorCombo = createPaletteCombo(this);
+    m_lineColorCombo->SetSelection(environment().getFreeLineColorIndex());
+    m_lineColorCombo->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) { onLineColorSelected(); });
+    return createRow({label, m_lineColorCombo});
+}
+
+void UCMFreeDialog::onLineColorSelected()
+{
+    environment().setFreeLineColorIndex(m_lineColorCombo->GetSelection());
 }
 
 wxSizer* UCMFreeDialog::createObjectColorGroup()

@@ -20,6 +20,7 @@ public:
 private:
     wxSizer* createLineColorControls();
     wxSizer* createObjectColorGroup();
+    void onLineColorSelected();
 
     ToolColorSetting getColorSetting() const override { return environment().getFreeToolColor(); }
     void onColorSettingChanged(const ToolColorSetting& color) override { environment().setFreeToolColor(color); }
@@ -32,5 +33,6 @@ private:
     bool isNearStartPoint() const;
     bool canAddPoint() const;
 
+    wxBitmapComboBox* m_lineColorCombo = nullptr;
     std::optional<OCMFreeDesigner> m_designer;
 };

@@ -3,6 +3,7 @@
 #include "customnumericvalidator.h"
 #include "customtextctrl.h"
 #include "hostmodal.h"
+#include "nativewindow.h"
 #include "pagecontent.h"
 
 #include <wx/intl.h>
@@ -87,6 +88,7 @@ void UCMMethodDialog::restoreSettings(const TargetDialogSetting& setting)
 {
     showSettings(setting);
     updateEnableState();
+    platform::takeFocusFromControls(*this);
 }
 
 void UCMMethodDialog::showSettings(const TargetDialogSetting& setting)
@@ -116,13 +118,18 @@ void UCMMethodDialog::updateEnableState()
 
 void UCMMethodDialog::enableAutomaticControls(bool enable)
 {
+    enablePageRangeControls(enable);
+    m_executeButton->Enable(enable);
+}
+
+void UCMMethodDialog::enablePageRangeControls(bool enable)
+{
     m_pageRangeLabel->Enable(enable);
     for (wxRadioButton* radio : m_pageRangeRadios)
         radio->Enable(enable);
     const bool typed = enable && getPageRangeKind() == PageRangeKind::Typed;
     m_pagesText->Enable(typed);
     m_pageRangeHint->Enable(typed);
-    m_executeButton->Enable(enable);
 }
 
 void UCMMethodDialog::onExecute()

@@ -41,6 +41,7 @@ private:
     wxRadioButton* createRadio(const wxString& label, long style = 0);
     void restoreSettings(const TargetDialogSetting& setting);
     void updateEnableState();
+    void enablePageRangeControls(bool enable);
     void onExecute();
     void resetAfterRun();
 

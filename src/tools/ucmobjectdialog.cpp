@@ -33,10 +33,15 @@ void UCMObjectDialog::createTargetObjectControls(wxSizer* sizer)
 
 void UCMObjectDialog::enableAutomaticControls(bool enable)
 {
+    enableTargetObjectControls(enable);
+    UCMMethodDialog::enableAutomaticControls(enable);
+}
+
+void UCMObjectDialog::enableTargetObjectControls(bool enable)
+{
     m_targetObjectLabel->Enable(enable);
     for (wxCheckBox* check : {m_textCheck, m_graphicCheck, m_imageCheck})
         check->Enable(enable);
-    UCMMethodDialog::enableAutomaticControls(enable);
 }
 
 void UCMObjectDialog::showSettings(const TargetDialogSetting& setting)

@@ -29,6 +29,7 @@ private:
     void runOnPages(const std::vector<int>& pages) override;
 
     void createTargetObjectControls(wxSizer* sizer);
+    void enableTargetObjectControls(bool enable);
     bool validateTargetObject();
     std::vector<ElementType> getTargetObjectTypes() const;
     bool isOverObject(AVPageView pageView, int x, int y) const;

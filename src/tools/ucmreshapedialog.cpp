@@ -33,7 +33,7 @@ UCMReshapeDialog::UCMReshapeDialog(wxWindow* parent, const wxString& title) : UC
 {
     createControls();
     m_modeButtons->setSelection(currentMode());
-    m_refreshTimer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { onRefreshTimer(); });
+    m_refreshTimer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { onTimer(); });
 }
 
 void UCMReshapeDialog::createDesigner()
@@ -248,7 +248,7 @@ void UCMReshapeDialog::scheduleMarkRefresh()
     m_refreshTimer.StartOnce(MARK_REFRESH_DELAY_MS);
 }
 
-void UCMReshapeDialog::onRefreshTimer()
+void UCMReshapeDialog::onTimer()
 {
     m_designer->updateMarkSizes();
     m_designer->refreshDrafter();

@@ -47,7 +47,7 @@ private:
     void onMouseUp();
 
     void scheduleMarkRefresh();
-    void onRefreshTimer();
+    void onTimer();
 
     /// Present while the tool is active.
     std::optional<OCMReshapeDesigner> m_designer;

@@ -77,7 +77,7 @@ void UCMSpotDialog::doSelectPhase()
         {EVENT_MOUSE_DOWN, &UCMSpotDialog::onSelectMouseDown},
         {EVENT_MOUSE_DRAG, &UCMSpotDialog::onSelectMouseDrag},
         {EVENT_MOUSE_UP, &UCMSpotDialog::onSelectMouseUp},
-        {EVENT_DELETE_KEY, &UCMSpotDialog::onSelectUndo},
+        {EVENT_DELETE_KEY, &UCMSpotDialog::onSelectDeleteKey},
         {EVENT_UNDO, &UCMSpotDialog::onSelectUndo},
         {EVENT_UNDO_ALL, &UCMSpotDialog::onSelectUndoAll},
         {EVENT_TOOL_DEACTIVATED, &UCMSpotDialog::onSelectToolDeactivated},

@@ -60,6 +60,7 @@ private:
     void onSelectMouseDown();
     void onSelectMouseDrag();
     void onSelectMouseUp();
+    void onSelectDeleteKey();
     void onSelectUndo();
     void onSelectUndoAll();
     void onSelectToolDeactivated();
@@ -72,6 +73,8 @@ private:
     // Picking spot objects (ucmspotdialog_selection.cpp). While there is a selection there is no target area, and
     // the designer's page is the selection's.
     void toggleTarget(SimpleTargetElementStruct target);
+    /// Its position in the selection, or -1.
+    int findSelectedTarget(const SimpleTargetElementStruct& target) const;
     void selectTarget(SimpleTargetElementStruct target);
     void validateSelection();
     void clearSelection();
@@ -103,6 +106,7 @@ private:
     ToolColorSetting getColorSetting() const override;
     void onColorSettingChanged(const ToolColorSetting& color) override;
 
+    void createControls();
     wxSizer* createCountRow();
     wxSizer* createMarkingBox();
     wxSizer* createColorBox();
@@ -119,9 +123,12 @@ private:
     void updateUndoButtons();
     wxWindow& deleteButton() const;
 
+    void onImageButton();
+    void onMenuButton();
     void onShowContour();
     void onPreview();
     void onKeepDotLine();
+    void applyKeepDotLine();
     void onUndoAll();
 
     std::unique_ptr<OCMSpotDesigner> m_ocmSpotDesigner;

@@ -75,10 +75,15 @@ void UCMSpotDialog::closeArea()
     m_nextPhase = PHASE_SPECIFY;
 }
 
+void UCMSpotDialog::onSelectDeleteKey()
+{
+    m_ocmSpotDesigner->cancelScope();
+}
+
 void UCMSpotDialog::onSelectUndo()
 {
     const WaitCursor waitCursor;
-    m_ocmSpotDesigner->cancelScope();
+    onSelectDeleteKey();
 }
 
 void UCMSpotDialog::onSelectUndoAll()

@@ -1,6 +1,7 @@
 #include "ucmspotdialog.h"
 
 #include "hostmodal.h"
+#include "nativewindow.h"
 #include "picturebutton.h"
 #include "pictures.h"
 #include "ucmenvironmentdialog.h"
@@ -26,6 +27,12 @@ PictureChoice::Option pictureOption(const wxString& tip, const std::string& pict
 
 UCMSpotDialog::UCMSpotDialog(wxWindow* parent, const wxString& title) : UCMDialog(parent, title)
 {
+    createControls();
+    applySettingsToControls();
+}
+
+void UCMSpotDialog::createControls()
+{
     auto* settings = new wxBoxSizer(wxVERTICAL);
     settings->Add(createCountRow(), columnItem(BLOCK_BORDER));
     settings->Add(createMarkingBox(), columnItem().Expand());
@@ -36,8 +43,6 @@ UCMSpotDialog::UCMSpotDialog(wxWindow* parent, const wxString& title) : UCMDialo
     columns->Add(settings, wxSizerFlags().Border(wxALL, BLOCK_BORDER));
     columns->Add(createButtonColumn(), wxSizerFlags().Expand().Border(wxALL, BLOCK_BORDER));
     setContent(*this, columns, BLOCK_BORDER);
-
-    applySettingsToControls();
 }
 
 wxSizer* UCMSpotDialog::createCountRow()
@@ -57,7 +62,7 @@ wxSizer* UCMSpotDialog::createMarkingBox()
     m_markingBox = new GroupBox(this, _("Correct Contour"));
 
     // The pictures stand in the order of the settings' values.
-    const auto onChosen = [this](int) { storeSettings(); };
+    const auto onChosen = [this](int) { onImageButton(); };
     m_specifyByLabel = createLabel(this, _("Specify by:"));
     m_specifyBy = new PictureChoice(
         this, {pictureOption(_("Dot"), "UB0001"), pictureOption(_("Line Segment"), "UB0002")}, onChosen);
@@ -95,7 +100,11 @@ wxSizer* UCMSpotDialog::createButtonColumn()
 {
     auto* column = new wxBoxSizer(wxVERTICAL);
     const auto addButton = [&](const wxString& label, std::function<void()> onClick) {
-        wxButton* button = createButton(this, label, std::move(onClick));
+        // A button that kept the focus would act again on a stray key.
+        wxButton* button = createButton(this, label, [this, onClick = std::move(onClick)] {
+            onClick();
+            platform::takeFocusFromControls(*this);
+        });
         column->Add(button, columnItem().Expand());
         return button;
     };
@@ -121,7 +130,7 @@ wxWindow* UCMSpotDialog::createMenuButton()
     addItem(_("Contour Decision of Object..."), openModalDialog<UCMResolutionDialog>);
     addItem(_("Preferences..."), openModalDialog<UCMEnvironmentDialog>);
 
-    return new PictureButton(this, loadPicture("Icon_menu_gray.png"), {}, [this] { PopupMenu(&m_popupMenu); });
+    return new PictureButton(this, loadPicture("Icon_menu_gray.png"), {}, [this] { onMenuButton(); });
 }
 
 ToolColorSetting UCMSpotDialog::getColorSetting() const
@@ -132,8 +141,6 @@ ToolColorSetting UCMSpotDialog::getColorSetting() const
 void UCMSpotDialog::onColorSettingChanged(const ToolColorSetting& color)
 {
     environment().setSpotToolColor(color);
-    if (m_currentPhase == PHASE_SPECIFY && m_nextPhase == PHASE_SPECIFY)
-        m_ocmSpotDesigner->setContourVisible(options().showContour);
 }
 
 wxWindow& UCMSpotDialog::deleteButton() const
@@ -152,6 +159,7 @@ void UCMSpotDialog::applySettingsToControls()
     m_previewCheck->SetValue(setting.preview);
     m_focalCorrectionCheck->SetValue(setting.focalCorrection);
     m_keepDotLineCheck->SetValue(setting.keepDotLine);
+    platform::takeFocusFromControls(*this);
 }
 
 SpotDialogSetting UCMSpotDialog::readSettingsFromControls() const
@@ -208,6 +216,18 @@ void UCMSpotDialog::updateUndoButtons()
     m_undoButton->Enable(hasArea);
 }
 
+void UCMSpotDialog::onImageButton()
+{
+    storeSettings();
+    platform::takeFocusFromControls(*this);
+}
+
+void UCMSpotDialog::onMenuButton()
+{
+    PopupMenu(&m_popupMenu);
+    platform::takeFocusFromControls(*this);
+}
+
 void UCMSpotDialog::onShowContour()
 {
     storeSettings();
@@ -227,15 +247,19 @@ void UCMSpotDialog::onPreview()
 
 void UCMSpotDialog::onKeepDotLine()
 {
+    applyKeepDotLine();
+    if (options().keepDotLine)
+        m_ocmSpotDesigner->drawMarkers(true);
+}
+
+void UCMSpotDialog::applyKeepDotLine()
+{
     // What cannot be seen cannot be deleted.
     const bool keep = m_keepDotLineCheck->GetValue();
     if (!keep && options().correctiveOp == CorrectiveOp::Delete)
         m_correctiveOp->setSelection(static_cast<int>(options().lastInsideOutside));
     deleteButton().Enable(keep);
     storeSettings();
-
-    if (keep)
-        m_ocmSpotDesigner->drawMarkers(true);
 }
 
 void UCMSpotDialog::onUndoAll()

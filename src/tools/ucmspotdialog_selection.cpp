@@ -30,17 +30,23 @@ void UCMSpotDialog::toggleTarget(SimpleTargetElementStruct target)
     if (!m_selectedTargets.empty() && target.pageNumber != m_selectedTargets.front().pageNumber)
         return;
 
-    const auto selected = std::ranges::find_if(m_selectedTargets, [&](const SimpleTargetElementStruct& entry) {
-        return entry.index == target.index && entry.path == target.path;
-    });
-    if (selected == m_selectedTargets.end()) {
+    const int selected = findSelectedTarget(target);
+    if (selected < 0) {
         selectTarget(std::move(target));
     } else if (m_selectedTargets.size() == 1) {
         clearSelection();
     } else {
-        m_ocmSpotDesigner->removeStroke(*selected);
-        m_selectedTargets.erase(selected);
+        m_ocmSpotDesigner->removeStroke(m_selectedTargets[selected]);
+        m_selectedTargets.erase(m_selectedTargets.begin() + selected);
     }
+}
+
+int UCMSpotDialog::findSelectedTarget(const SimpleTargetElementStruct& target) const
+{
+    const auto selected = std::ranges::find_if(m_selectedTargets, [&](const SimpleTargetElementStruct& entry) {
+        return entry.index == target.index && entry.path == target.path;
+    });
+    return selected == m_selectedTargets.end() ? -1 : static_cast<int>(selected - m_selectedTargets.begin());
 }
 
 void UCMSpotDialog::selectTarget(SimpleTargetElementStruct target)

@@ -85,6 +85,15 @@ void* nativeWindowOf(wxWindow& window)
     return wxGetTopLevelParent(&window)->GetHandle();
 }
 
+void takeFocusFromControls(wxWindow& window)
+{
+    // A window without any focus gives it to its first control when it is shown, so the client area holds it. That
+    // must not stay focusable, or the Tab key would never get past it.
+    gtk_widget_set_can_focus(window.m_wxwindow, true);
+    gtk_widget_grab_focus(window.m_wxwindow);
+    gtk_widget_set_can_focus(window.m_wxwindow, false);
+}
+
 int wrappedTextHeight(const wxWindow& staticText, int width)
 {
     GtkWidget* label = staticText.GetHandle();

@@ -32,6 +32,9 @@ protected:
 /// The native window of the top-level window that holds `window`.
 void* nativeWindowOf(wxWindow& window);
 
+/// Takes the keyboard focus from the controls of a top-level window, shown or not, without raising that window.
+void takeFocusFromControls(wxWindow& window);
+
 /// The height of a static text's label when it is broken into lines of that width, also in scripts without spaces.
 int wrappedTextHeight(const wxWindow& staticText, int width);
 
