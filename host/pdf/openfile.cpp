@@ -52,18 +52,13 @@ Acquisitions OpenFile::acquisitions() const
 
 void OpenFile::save(const std::filesystem::path& path)
 {
-    bool isAsOpened = !m_file.wasRepaired();
-    for (const auto& [number, page] : m_pages) {
-        page->bringUpToDate();
-        isAsOpened = isAsOpened && !page->isRewritten();
-    }
-
-    if (isAsOpened) {
+    const auto isRewritten = [](const auto& entry) { return entry.second->isRewritten(); };
+    if (!m_file.wasRepaired() && std::ranges::none_of(m_pages, isRewritten)) {
         replaceFile(path, m_bytes);
     } else {
         PdfFile copy(m_bytes);
         for (const auto& [number, page] : m_pages)
-            page->copyTo(copy, PdfFile::Compression::Flate);
+            page->saveTo(copy);
         replaceFile(path, viewOf(*std::move(copy).write()));
     }
     m_isModified = false;

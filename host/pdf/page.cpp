@@ -1,8 +1,8 @@
 #include "page.h"
 
+#include "engine/transparency.h"
 #include "openfile.h"
 #include "read/contentreader.h"
-#include "write/contentwriter.h"
 
 namespace host::pdf {
 
@@ -76,23 +76,32 @@ void Page::bringUpToDate()
 {
     if (!m_needsWriting)
         return;
-    PdfFile& file = m_document.file();
-    if (m_content->fingerprint() == m_sourceFingerprint) {
-        m_written.reset();
-        file.restoreContent(number());
-    } else {
-        PageResources resources(file, m_id);
-        std::string stream = ContentWriter::write(*m_content, resources);
-        m_written.emplace(Written{std::move(resources), std::move(stream)});
-        copyTo(file, PdfFile::Compression::None);
-    }
+    // Written plain, since a darkening varnish over black text could not be seen on the screen.
+    if (isRewritten())
+        writeTo(m_document.file(), TextOverprint::Plain, PdfFile::Compression::None);
+    else
+        m_document.file().restoreContent(number());
     m_needsWriting = false;
 }
 
-void Page::copyTo(PdfFile& target, PdfFile::Compression compression) const
+bool Page::isRewritten() const
 {
-    if (m_written)
-        target.replaceContent(number(), m_written->stream, m_written->resources.makeDictionary(target), compression);
+    return m_content && m_content->fingerprint() != m_sourceFingerprint;
+}
+
+void Page::saveTo(PdfFile& target) const
+{
+    if (!isRewritten())
+        return;
+    const bool darkens = isCompositedInLight(m_document.file(), number());
+    writeTo(target, darkens ? TextOverprint::Darkening : TextOverprint::Plain, PdfFile::Compression::Flate);
+}
+
+void Page::writeTo(PdfFile& target, TextOverprint textOverprint, PdfFile::Compression compression) const
+{
+    PageResources resources(m_document.file(), m_id);
+    const std::string stream = ContentWriter::write(*m_content, resources, textOverprint);
+    target.replaceContent(number(), stream, resources.makeDictionary(target), compression);
 }
 
 } // namespace host::pdf

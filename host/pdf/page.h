@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/content.h"
-#include "write/pageresources.h"
+#include "write/contentwriter.h"
 
 namespace host::pdf {
 
@@ -29,19 +29,14 @@ public:
 
     /// Writes the content, if it has been set since it was last written, into the file that is drawn from.
     void bringUpToDate();
-    /// Whether the content, as last written, differs from the file's.
-    bool isRewritten() const { return m_written.has_value(); }
-    /// Gives the page in `target`, opened from the same bytes, the content as last written.
-    void copyTo(PdfFile& target, PdfFile::Compression compression) const;
+    /// Whether the content differs from the file's.
+    bool isRewritten() const;
+    /// Gives the content to the page in `target`, which was opened from the same bytes.
+    void saveTo(PdfFile& target) const;
 
 private:
-    struct Written
-    {
-        PageResources resources;
-        std::string stream;
-    };
-
     void read();
+    void writeTo(PdfFile& target, TextOverprint textOverprint, PdfFile::Compression compression) const;
 
     OpenFile& m_document;
     PageId m_id;
@@ -52,7 +47,6 @@ private:
     std::vector<std::uint64_t> m_sourceFingerprint;
     std::uint64_t m_revisionSet = 0;
     bool m_needsWriting = false;
-    std::optional<Written> m_written;
 };
 
 } // namespace host::pdf

@@ -99,3 +99,23 @@ TEST_F(ObjectDesigner, OnlyWhatIsOnAHiddenLayerIsPassedOver)
     EXPECT_EQ(coverEverything(), 2);
     EXPECT_EQ(outline(), "OC[P] OC[P ZQJObject[P]] P ZQJObject[P]");
 }
+
+TEST_F(ObjectDesigner, OverprintLeavesTheArtworkOfATransparentPageAlone)
+{
+    const std::string artwork = "BT /F1 90 Tf 40 600 Td (Text) Tj ET q 200 0 0 200 100 100 cm /Im1 Do Q ";
+    const std::string seeThrough = "/ExtGState << /Half << /ca 0.5 >> >>";
+    const std::string inRgb = "/Group << /S /Transparency /CS /DeviceRGB >>";
+    const FixturePage pages[] = {
+        {.content = artwork + "/Half gs 0 0 50 50 re f", .resources = seeThrough, .entries = inRgb},
+        {.content = artwork + "0 0 50 50 re f", .entries = inRgb},
+    };
+    for (const FixturePage& page : pages) {
+        open(makePdf({page}));
+        coverEverything();
+        const Path saved = host.save();
+        EXPECT_TRUE(Plates(saved).hasProcessPlatesOf(Plates(original))) << page.content;
+
+        open(saved);
+        EXPECT_EQ(outline(), "T ZQJObject[T] I ZQJObject[P] P ZQJObject[P]");
+    }
+}

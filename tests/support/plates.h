@@ -25,8 +25,8 @@ Shape disc(double x, double y, double radius);
 /// Filled by the even-odd rule.
 Shape polygon(std::vector<PagePoint> corners);
 
-/// Ghostscript's compositor lets overprinting texts and filled-and-stroked paths knock out where it blends in RGB.
-/// Ignoring transparency keeps it out of the way.
+/// Ghostscript's compositor gives some pages a few other dots, or crashes, as soon as their resources name a spot
+/// colour or overprint. Ignoring transparency keeps it out of the way.
 enum class Transparency
 {
     Composited,

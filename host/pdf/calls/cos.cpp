@@ -1,5 +1,6 @@
 // The table Cos, and the colour spaces and extended graphic states that are made of such objects.
 
+#include "model/overprint.h"
 #include "model/syntax.h"
 #include "openfile.h"
 #include "sdkhost.h"
@@ -81,21 +82,6 @@ PDEColorSpace newColorSpace(CosValue array)
         throw HostError("A colour space of that family cannot be made.");
     space->resource = internResource(category::COLOR_SPACE, std::move(array));
     return handOver<PDEColorSpace>(space);
-}
-
-std::shared_ptr<const StateDictionary> makeOverprintDictionary(const std::string& flag)
-{
-    auto dictionary = std::make_shared<StateDictionary>();
-    dictionary->resource =
-        internResource(category::EXT_GSTATE, CosValue::spelled("<</Type/ExtGState/OP " + flag + "/op " + flag + ">>"));
-    return dictionary;
-}
-
-const std::shared_ptr<const StateDictionary>& overprintDictionary(bool overprint)
-{
-    static const auto on = makeOverprintDictionary("true");
-    static const auto off = makeOverprintDictionary("false");
-    return overprint ? on : off;
 }
 
 } // namespace

@@ -114,6 +114,7 @@ struct StateDictionary
     std::uint32_t parameters = 0;
     /// What it does to the members of GraphicState.
     std::vector<std::function<void(GraphicState&)>> settings;
+    bool isOwnOverprint = false; ///< see overprint.h
 };
 
 /// The parameters that only `gs` can set, as the dictionaries that still have a say in them, oldest first.

@@ -16,6 +16,8 @@ public:
     /// In the path's own space.
     const Outline& outline() const { return m_outline; }
     PaintOp paintOp() const { return m_paintOp; }
+    bool isFilled() const { return m_paintOp != PaintOp::None && m_paintOp != PaintOp::Stroke; }
+    bool isStroked() const;
     bool isEvenOdd() const { return m_paintOp == PaintOp::EvenOddFill || m_paintOp == PaintOp::EvenOddFillAndStroke; }
 
     // Setting what is already there is no change.
@@ -29,8 +31,6 @@ private:
     Rect measure() const override;
     bool paints(Point point) const override;
 
-    bool isFilled() const { return m_paintOp != PaintOp::None && m_paintOp != PaintOp::Stroke; }
-    bool isStroked() const;
     bool isOnStroke(const std::vector<Polyline>& shape, Point point) const;
 
     Outline m_outline;

@@ -45,6 +45,9 @@ inline constexpr char SHADING[] = "Shading";
 inline constexpr char XOBJECT[] = "XObject";
 } // namespace category
 
+/// The names that we give to resources are this and a number.
+inline constexpr std::string_view OWN_PREFIX = "Quorvane";
+
 /// A page of one of the files opened so far.
 struct PageId
 {

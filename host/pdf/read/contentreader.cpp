@@ -1,5 +1,6 @@
 #include "read/contentreader.h"
 
+#include "model/overprint.h"
 #include "model/syntax.h"
 #include "sdkhost.h"
 
@@ -88,12 +89,28 @@ void ContentReader::addSegment(PathOp op, const Operands& operands)
 void ContentReader::paintPath(PaintOp paintOp)
 {
     const std::optional<PaintOp> clipRule = std::exchange(m_clipRule, std::nullopt);
-    if (!m_outline.empty() && (paintOp != PaintOp::None || !clipRule))
+    if (Path* filled = paintOp == PaintOp::Stroke ? findFilledHalf() : nullptr)
+        filled->setPaintOp(filled->isEvenOdd() ? PaintOp::EvenOddFillAndStroke : PaintOp::FillAndStroke);
+    else if (!m_outline.empty() && (paintOp != PaintOp::None || !clipRule))
         add(std::make_shared<Path>(m_frame.placement, m_frame.state, m_outline, paintOp));
     if (clipRule)
         narrowClip(std::make_shared<Path>(Placement{m_frame.placement.transform, nullptr}, initialState(), m_outline,
                                           *clipRule));
     m_outline.clear();
+}
+
+// The writer fills and strokes an overprinting path of ours in two steps. It is one element all the same.
+Path* ContentReader::findFilledHalf() const
+{
+    const Content& content = *m_openContents.back();
+    if (!isOwnOverprint(m_frame.state->extGState.get()) || content.size() == 0 || !m_text.runs.empty())
+        return nullptr;
+    auto* last = dynamic_cast<Path*>(&content.at(content.size() - 1));
+    const bool isHalf = last && (last->paintOp() == PaintOp::Fill || last->paintOp() == PaintOp::EvenOddFill) &&
+                        last->state() == m_frame.state && last->outline() == m_outline &&
+                        last->placement().transform == m_frame.placement.transform &&
+                        last->placement().clip == m_frame.placement.clip;
+    return isHalf ? last : nullptr;
 }
 
 void ContentReader::closeAndPaintPath(PaintOp paintOp)

@@ -63,6 +63,7 @@ private:
                      bool isHidden = false);
     void addSegment(PathOp op, const Operands& operands);
     void paintPath(PaintOp paintOp);
+    Path* findFilledHalf() const;
     void closeAndPaintPath(PaintOp paintOp);
     void showText(const Operand& shown);
     void startNextLine();

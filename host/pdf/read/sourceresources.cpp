@@ -183,6 +183,8 @@ SourceResources::StateEntry SourceResources::readStateEntry(const std::string& n
         if (key == "SMask")
             entry.hasSoftMask = value.isDictionary();
     }
+    dictionary->isOwnOverprint =
+        name.starts_with(OWN_PREFIX) && definition["op"].spelling() == "true" && definition["BM"].isNull();
     return entry;
 }
 

@@ -1,5 +1,6 @@
 #include "write/contentwriter.h"
 
+#include "model/overprint.h"
 #include "sdkhost.h"
 
 #include <utility>
@@ -24,9 +25,9 @@ std::optional<const Clip*> sharedClip(const Element& element)
 
 } // namespace
 
-std::string ContentWriter::write(const Content& content, PageResources& resources)
+std::string ContentWriter::write(const Content& content, PageResources& resources, TextOverprint textOverprint)
 {
-    ContentWriter writer(resources);
+    ContentWriter writer(resources, textOverprint);
     writer.writeContent(content);
     return std::move(writer.m_out).take();
 }
@@ -68,18 +69,31 @@ void ContentWriter::writeContainer(const Container& container)
 
 void ContentWriter::writePath(const Path& path)
 {
-    constexpr std::string_view PAINT_OPERATORS[] = {"n", "S", "f", "B", "f*", "B*"};
     if (path.outline().empty())
         return;
-    enter(path.placement(), *path.state());
+    enter(path.placement(), path.state()->extGState.get());
     setPaint(path.state());
-    m_out.writeOutline(path.outline());
-    m_out.write(PAINT_OPERATORS[static_cast<int>(path.paintOp())]);
+
+    // On a page with transparency, filling and stroking in one step makes a knockout group, and in that Ghostscript
+    // wipes out the artwork that was to be overprinted. For opaque paint two steps print the same.
+    if (path.isFilled() && path.isStroked() && isOwnOverprint(path.state()->extGState.get())) {
+        paint(path.outline(), path.isEvenOdd() ? PaintOp::EvenOddFill : PaintOp::Fill);
+        paint(path.outline(), PaintOp::Stroke);
+    } else {
+        paint(path.outline(), path.paintOp());
+    }
+}
+
+void ContentWriter::paint(const Outline& outline, PaintOp paintOp)
+{
+    constexpr std::string_view PAINT_OPERATORS[] = {"n", "S", "f", "B", "f*", "B*"};
+    m_out.writeOutline(outline);
+    m_out.write(PAINT_OPERATORS[static_cast<int>(paintOp)]);
 }
 
 void ContentWriter::writeVerbatim(const Verbatim& element)
 {
-    enter(element.placement(), *element.state());
+    enter(element.placement(), element.state()->extGState.get());
     setPaint(element.state());
     if (element.type() == ElementType::Form)
         setText(element.state()->text);
@@ -90,12 +104,16 @@ void ContentWriter::writeText(const Text& text)
 {
     TextProgress progress;
     for (const TextRun& run : text.runs()) {
-        if (progress.previous && !haveSameEffect(top().extGState, run.state->extGState.get())) {
+        const ExtGState* extGState = run.state->extGState.get();
+        if (m_textOverprint == TextOverprint::Darkening && isOwnOverprint(extGState))
+            extGState = darkeningOverprint().get();
+
+        if (progress.previous && !haveSameEffect(top().extGState, extGState)) {
             m_out.write("ET");
             progress = {};
         }
         if (!progress.previous)
-            enter(text.placement(), *run.state);
+            enter(text.placement(), extGState);
         setPaint(run.state);
         writeRun(run, withoutClipping(run.state->text.renderMode), progress);
     }

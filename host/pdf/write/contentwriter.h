@@ -7,6 +7,15 @@
 
 namespace host::pdf {
 
+/// How a text that we made to overprint is written.
+enum class TextOverprint
+{
+    Plain,
+    /// For a page that is composited in RGB, where Ghostscript lets a merely overprinting text knock out. On any other
+    /// page the blend mode would bring in transparency, and with it other process colours.
+    Darkening,
+};
+
 /// Turns elements into a content stream, in which `q`, marked content and text objects nest properly.
 ///
 /// Only `Q` takes back a clip, an extended state or a matrix, so these are set on a stack of saved levels, the
@@ -15,7 +24,7 @@ namespace host::pdf {
 class ContentWriter
 {
 public:
-    static std::string write(const Content& content, PageResources& resources);
+    static std::string write(const Content& content, PageResources& resources, TextOverprint textOverprint);
 
 private:
     /// The state in force between one `q` and the next.
@@ -43,12 +52,16 @@ private:
         bool isLineDisplaced = false;     ///< the line was started at the pen, not at its true start
     };
 
-    explicit ContentWriter(PageResources& resources) : m_out(resources) {}
+    ContentWriter(PageResources& resources, TextOverprint textOverprint)
+        : m_out(resources), m_textOverprint(textOverprint)
+    {
+    }
 
     // contentwriter.cpp
     void writeContent(const Content& content);
     void writeContainer(const Container& container);
     void writePath(const Path& path);
+    void paint(const Outline& outline, PaintOp paintOp);
     void writeVerbatim(const Verbatim& element);
     void writeText(const Text& text);
     void writeClipShape(const Element& shape);
@@ -60,7 +73,7 @@ private:
     bool canRestore() const { return m_levels.size() > m_floor; }
     void save(Level::Purpose purpose);
     void restore();
-    void enter(const Placement& placement, const GraphicState& state);
+    void enter(const Placement& placement, const ExtGState* extGState);
     void enterClip(const Clip* clip);
     void enterExtGState(const ExtGState* extGState);
     void moveTo(const TransformPtr& transform);
@@ -68,6 +81,7 @@ private:
     void setText(const TextState& state);
 
     OperatorStream m_out;
+    TextOverprint m_textOverprint;
     std::vector<Level> m_levels{1};
     /// How many levels were open when the current container began. These are neither restored nor changed.
     std::size_t m_floor = 1;

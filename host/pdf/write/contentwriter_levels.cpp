@@ -31,11 +31,11 @@ void ContentWriter::restore()
     m_levels.pop_back();
 }
 
-void ContentWriter::enter(const Placement& placement, const GraphicState& state)
+void ContentWriter::enter(const Placement& placement, const ExtGState* extGState)
 {
-    if (top().clip != placement.clip.get() || !haveSameEffect(top().extGState, state.extGState.get())) {
+    if (top().clip != placement.clip.get() || !haveSameEffect(top().extGState, extGState)) {
         enterClip(placement.clip.get());
-        enterExtGState(state.extGState.get());
+        enterExtGState(extGState);
     }
 
     if (top().purpose == Level::Purpose::Transform && !leadsTo(top().transform, placement.transform))

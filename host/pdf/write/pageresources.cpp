@@ -6,9 +6,6 @@ namespace host::pdf {
 
 namespace {
 
-/// The names that we give are this and a number.
-constexpr std::string_view OWN_PREFIX = "Quorvane";
-
 std::vector<std::string> ownNamesIn(const FileObject& entries)
 {
     std::vector<std::string> names = entries.keys();
