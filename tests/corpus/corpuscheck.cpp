@@ -1,13 +1,12 @@
 // quorvane-corpus-check FOLDER [GoogleTest options]
 //
 // Tries the host on the real files in FOLDER/sound, FOLDER/damaged and FOLDER/protected, one test for each.
-// The suite objectTool works on the sound ones with the plug-in, and needs a display.
+// The suites whose names end in Tools go through the real window and the plug-in, and need a display.
 
-#include "command.h"
 #include "pageeditor.h"
 #include "pdfchecks.h"
-#include "plates.h"
-#include "scenariorunner.h"
+#include "protection.h"
+#include "toolchecks.h"
 
 #include <iostream>
 #include <set>
@@ -33,37 +32,6 @@ void checkSound(const Path& file)
     EXPECT_TRUE(passesQpdfCheck(covered));
     EXPECT_TRUE(passesQpdfCheck(uncovered));
     EXPECT_TRUE(drawsTheSame(file, uncovered));
-}
-
-void checkObjectTool(const Path& file)
-{
-    ScenarioRunner runner;
-    writeFile(runner.file("artwork.pdf"), readFile(file));
-    ASSERT_TRUE(runner.run(R"(
-        open artwork.pdf
-        tool Object
-        press Automatic
-        check Text on
-        check Graphic on
-        check Image on
-        press Execute
-        expect tool Hand
-        save covered.pdf
-        expect sound
-        close
-
-        open covered.pdf
-        tool "Delete All Added Objects"
-        press OK
-        expect objects 0
-        save cleared.pdf
-        expect drawing artwork.pdf)"));
-    for (int page = 1, count = pageCountOf(file); page <= count; ++page) {
-        const auto platesOf = [&](const char* name) {
-            return Plates(runner.file(name), page, 72, Transparency::Ignored);
-        };
-        EXPECT_TRUE(platesOf("covered.pdf").hasProcessPlatesOf(platesOf("cleared.pdf"))) << "page " << page;
-    }
 }
 
 void report(const HostError& refusal)
@@ -95,20 +63,17 @@ void checkDamaged(const Path& file)
 
 void checkProtected(const Path& file)
 {
-    const bool needsPassword = runCommand({"qpdf", "--requires-password", file}).status == 0;
     try {
         const Document document(file);
-        ASSERT_FALSE(needsPassword);
-        const std::string encryption = outputOf({"qpdf", "--show-encryption", file});
-        const bool allowsChanges = encryption.find("modify other: allowed") != encryption.npos;
-        EXPECT_EQ(host::calls::PDDocGetPermissions(document.handle()) != 0, allowsChanges);
-        if (allowsChanges) {
+        ASSERT_FALSE(needsPassword(file));
+        EXPECT_EQ(host::calls::PDDocGetPermissions(document.handle()) != 0, allowsChanges(file));
+        if (allowsChanges(file)) {
             checkSound(file);
             const Path covered = editEveryPage(file, [](PageEditor& page) { page.coverEverything(); });
-            EXPECT_EQ(outputOf({"qpdf", "--show-encryption", covered}), encryption);
+            EXPECT_EQ(encryptionOf(covered), encryptionOf(file));
         }
     } catch (const OpenError& refusal) {
-        EXPECT_TRUE(needsPassword && refusal.reason() == OpenError::Reason::NeedsPassword);
+        EXPECT_TRUE(needsPassword(file) && refusal.reason() == OpenError::Reason::NeedsPassword);
         report(refusal);
     }
 }
@@ -146,9 +111,11 @@ int main(int argc, char** argv)
             throw std::invalid_argument("usage: quorvane-corpus-check FOLDER");
         const Path corpus = argv[1];
         registerFolder("sound", corpus / "sound", checkSound);
-        registerFolder("objectTool", corpus / "sound", checkObjectTool);
         registerFolder("damaged", corpus / "damaged", checkDamaged);
         registerFolder("protected", corpus / "protected", checkProtected);
+        registerFolder("soundTools", corpus / "sound", checkSoundWithTools);
+        registerFolder("damagedTools", corpus / "damaged", checkDamagedWithTools);
+        registerFolder("protectedTools", corpus / "protected", checkProtectedWithTools);
     } catch (const std::exception& error) {
         std::cerr << error.what() << '\n';
         return EXIT_FAILURE;
