@@ -97,6 +97,13 @@ TEST(Drawing, UsesUnrotatedPageSpaceAndShowsAnnotationsInTheViewOnly)
     EXPECT_THAT(inBitmap(3, 0), ElementsAre(255, 255, 255));
 }
 
+TEST(Drawing, ComesToAnEndOfDashesOnAnEnormousCurve)
+{
+    Document document(makeOnePagePdf("[3 3] 0 d 1 0 0 1 -99999999999. 0 cm 0 0 m 99999999999. 0 l 99999999999. 9 "
+                                     "999999999999. 9 0 999999999999. c S"));
+    EXPECT_NO_THROW(drawPage(document, 0, 10));
+}
+
 TEST(Saving, OntoTheOpenFileLetsEditingAndUndoGoOn)
 {
     const Path file = makeOnePagePdf(SQUARE);

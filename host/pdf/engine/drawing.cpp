@@ -1,5 +1,6 @@
 #include "engine/drawing.h"
 
+#include "engine/dashguard.h"
 #include "engine/pdffile.h"
 
 #include <cstring>
@@ -81,6 +82,7 @@ bool paint(const PdfFile& file, int pageNumber, RunPage run, const Matrix& pageT
     const Engine& engine = file.engine();
     const auto device = engine.make(fz_drop_device, fz_new_draw_device_with_bbox, fz_identity, pixmap, &area);
     engine.call(fz_enable_device_hints, device.get(), hints);
+    guardAgainstEndlessDashes(*device);
     Watchdog watchdog;
     try {
         const auto page = engine.make(dropPage, pdf_load_page, file.get(), pageNumber);

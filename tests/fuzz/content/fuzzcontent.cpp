@@ -1,14 +1,15 @@
 // fuzz-content FIRST_SEED COUNT
 //
 // Each seed makes a page of random content, damages it or the file around it, and has the host read, cover, draw,
-// save and reopen it. The host may refuse; what it accepts must come back as it was. A file that fails is
-// left in the current folder.
+// save and reopen it. The host may refuse; what it accepts must come back as it was. A file that fails,
+// crashes or hangs is left in the current folder.
 
 #include "pageeditor.h"
 #include "pdffixture.h"
 
 #include <iostream>
 #include <random>
+#include <unistd.h>
 
 namespace {
 
@@ -17,6 +18,7 @@ using namespace test;
 using host::pdf::Document;
 
 constexpr int DRAWING_SIZE = 64;
+constexpr unsigned SECONDS_FOR_A_FILE = 120;
 
 // clang-format off
 const char* const ANYWHERE[] = {
@@ -28,7 +30,8 @@ const char* const ANYWHERE[] = {
 
 const char* const OUTSIDE_TEXT[] = {
     "q", "q", "Q", "Q", ".9 .1 -.1 .9 30 20 cm", "1 0 0 1 15 -5 cm", "50 50 400 500 re W n",
-    "10 10 m 590 90 l 300 790 l W* S", "100 100 200 150 re f", "20 30 m 200 400 300 0 500 300 c 90 90 400 9 v b*",
+    "0 G 10 10 m 590 90 l 300 790 l W* S", "100 100 200 150 re f",
+    "20 30 m 200 400 300 0 500 300 c 90 90 400 9 v b*",
     "BT /F1 400 Tf 7 Tr 9 90 Td (MW) Tj ET 0 Tr /F1 30 Tf", "q 99 0 0 99 300 300 cm /Im1 Do Q", "/Loop Do", "/Ramp sh",
     "q 80 0 0 80 9 9 cm BI /W 2 /H 1 /BPC 8 /CS /Spot /F /AHx ID 40f0> EI Q",
 };
@@ -191,7 +194,7 @@ bool lookAlike(const std::vector<std::uint8_t>& first, const std::vector<std::ui
 }
 
 /// False when the host refuses the file or the page.
-bool tryFile(const Path& file, bool isSound)
+bool tryFile(const Path& file, const Path& saved, bool isSound)
 {
     std::optional<Document> document;
     std::optional<PageEditor> page;
@@ -206,13 +209,13 @@ bool tryFile(const Path& file, bool isSound)
     const int covers = page->coverEverything();
     drawPage(*document, 0, DRAWING_SIZE);
     try {
-        document->save(file);
+        document->save(saved);
     } catch (const HostError&) {
         check(!isSound, "a sound file can be saved");
         return false;
     }
 
-    Document reopened(file);
+    Document reopened(saved);
     PageEditor again(reopened);
     check(again.removeCovers() == covers, "every cover is found again");
     check(structureOf(again.content()) == structure, "the elements come back as they were");
@@ -220,7 +223,7 @@ bool tryFile(const Path& file, bool isSound)
     return true;
 }
 
-bool trySeed(unsigned seed, const Path& file)
+bool trySeed(unsigned seed, const Path& saved)
 {
     enum Damage
     {
@@ -237,13 +240,13 @@ bool trySeed(unsigned seed, const Path& file)
     std::string bytes = makeFile(content);
     if (damage == TO_FILE)
         mutator.damage(bytes);
-    writeFile(file, bytes);
-    try {
-        return tryFile(file, damage == NONE);
-    } catch (const std::exception&) {
-        writeFile("fuzz-content-" + std::to_string(seed) + ".pdf", bytes);
-        throw;
-    }
+
+    const Path evidence = "fuzz-content-" + std::to_string(seed) + ".pdf";
+    writeFile(evidence, bytes);
+    alarm(SECONDS_FOR_A_FILE);
+    const bool isAccepted = tryFile(evidence, saved, damage == NONE);
+    std::filesystem::remove(evidence);
+    return isAccepted;
 }
 
 } // namespace
@@ -256,13 +259,13 @@ int main(int argc, char** argv)
     }
     const unsigned firstSeed = std::stoul(argv[1]);
     const unsigned count = std::stoul(argv[2]);
-    const Path file = scratchFile("fuzzed.pdf");
+    const Path saved = scratchFile("saved.pdf");
 
     unsigned accepted = 0;
     unsigned failed = 0;
     for (unsigned seed = firstSeed; seed - firstSeed < count; ++seed) {
         try {
-            accepted += trySeed(seed, file);
+            accepted += trySeed(seed, saved);
         } catch (const std::exception& broken) {
             std::cerr << "seed " << seed << " fails: " << broken.what() << '\n';
             ++failed;
