@@ -64,6 +64,21 @@ TEST(Opening, RepairsQuietlyAndKeepsEditsMadeAfterwards)
     EXPECT_THAT(markedContentTags(saved), ElementsAre(COVER_TAG));
 }
 
+TEST(Opening, CopesWithAPageTreeThatLies)
+{
+    const std::string sound = readFile(makePdf({{SQUARE}, {SQUARE}}));
+    const auto withReplaced = [&](const std::string& from, const std::string& to) {
+        return fileWith(std::string(sound).replace(sound.find(from), from.size(), to));
+    };
+    for (const char* count : {"/Count 3", "/Count 2000000000"})
+        EXPECT_EQ(Document(withReplaced("/Count 2", count)).pageCount(), 2) << count;
+
+    const std::string firstKid = sound.substr(sound.find("/Kids ["), std::size("/Kids [6 0 R"));
+    const Document repeated(withReplaced("/Count 2 " + firstKid, "/Count 3 " + firstKid + firstKid.substr(7)));
+    EXPECT_THROW(PageEditor(repeated, 1), HostError) << "its edits would show on the first page too";
+    EXPECT_NO_THROW(PageEditor(repeated, 2));
+}
+
 TEST(Drawing, UsesUnrotatedPageSpaceAndShowsAnnotationsInTheViewOnly)
 {
     PdfFixture pdf;

@@ -59,15 +59,37 @@ void PdfFile::loadAllObjects()
     }
 }
 
+std::vector<int> PdfFile::mapPageTree()
+{
+    std::vector<int> objectNumbers;
+    tolerate([&] {
+        m_engine.call(pdf_load_page_tree, get());
+        if (const int* map = m_document->fwd_page_map)
+            objectNumbers.assign(map, map + m_document->map_page_count);
+        // While the map is loaded, MuPDF's own lookups of a page leak it.
+        m_engine.call(pdf_drop_page_tree, get());
+    });
+    return objectNumbers;
+}
+
 void PdfFile::findPages()
 {
     constexpr int MOST_LOST_PAGES = 100;
+    constexpr int MOST_REPEATED_PAGES = 10000;
+
+    // A tree that repeats its branches, or a wrong count, can claim any number of pages.
     const int claimed = m_engine.call(pdf_count_pages, get());
-    for (int number = 0, lost = 0; number < claimed && lost < MOST_LOST_PAGES; ++number) {
-        pdf_obj* page = nullptr;
-        tolerate([&] { page = m_engine.call(pdf_lookup_page_obj, get(), number); });
-        lost += !m_pages.emplace_back(m_engine, page).isDictionary();
-        ++m_usesOfPageObject[m_engine.call(pdf_to_num, page)];
+    const int most = m_engine.call(pdf_xref_len, get()) + MOST_REPEATED_PAGES;
+    const std::vector<int> mapped = claimed <= most ? mapPageTree() : std::vector<int>{};
+    for (int number = 0, lost = 0; number < std::min(claimed, most) && lost < MOST_LOST_PAGES; ++number) {
+        FileObject& page = m_pages.emplace_back(m_engine, nullptr);
+        // A lookup copes with a broken tree, but walks it from the start for every page.
+        if (number < std::ssize(mapped) && mapped[number] > 0)
+            page = FileObject::make(m_engine, pdf_new_indirect, get(), mapped[number], 0);
+        else
+            tolerate([&] { page = {m_engine, m_engine.call(pdf_lookup_page_obj, get(), number)}; });
+        lost += !page.isDictionary();
+        ++m_usesOfPageObject[m_engine.call(pdf_to_num, page.get())];
     }
     while (!m_pages.empty() && !m_pages.back().isDictionary())
         m_pages.pop_back();

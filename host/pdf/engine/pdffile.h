@@ -69,6 +69,8 @@ private:
     };
 
     void loadAllObjects();
+    /// The object number of each page; none for a tree that is broken.
+    std::vector<int> mapPageTree();
     void findPages();
     PageSource sourceOf(int number) const;
     FileObject parse(const std::string& text) const;

@@ -76,8 +76,8 @@ private:
     bool paints(Point point) const override;
 
     ASAtom m_tag;
-    Snippet m_properties;
     std::shared_ptr<Content> m_content = std::make_shared<Content>();
+    Snippet m_properties;
 };
 
 /// Null for another kind of element.
