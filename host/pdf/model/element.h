@@ -36,6 +36,7 @@ inline constexpr double HIT_SLACK = 0.75;
 class Element : public Object
 {
 public:
+    bool isElement() const final { return true; }
     virtual ElementType type() const = 0;
     virtual std::shared_ptr<Element> copy() const = 0;
 

@@ -5,6 +5,7 @@
 #include "sdkbase.h"
 
 #include <memory>
+#include <typeinfo>
 
 namespace host::pdf {
 
@@ -20,6 +21,8 @@ public:
 
     std::uintptr_t handle();
 
+    virtual bool isElement() const { return false; }
+
     /// Null for a null or dead handle.
     static Object* find(const void* handle);
 
@@ -33,14 +36,28 @@ private:
     std::shared_ptr<Object> m_self; ///< set while the plug-in holds a reference
 };
 
+class Element;
+
+/// A pointer move asks this several times of every element on the page, so the usual cases avoid dynamic_cast.
+template <class T>
+bool isA(const Object& object)
+{
+    if constexpr (std::is_same_v<T, Element>)
+        return object.isElement();
+    else if constexpr (std::is_final_v<T>)
+        return typeid(object) == typeid(T);
+    else
+        return dynamic_cast<const T*>(&object) != nullptr;
+}
+
 /// Raises unless the handle is that of a living T.
 template <class T>
 T& resolve(const void* handle)
 {
-    auto* object = dynamic_cast<T*>(Object::find(handle));
-    if (!object)
+    Object* object = Object::find(handle);
+    if (!object || !isA<T>(*object))
         throw HostError("An object was used that does not exist, or is of the wrong kind.");
-    return *object;
+    return static_cast<T&>(*object);
 }
 
 template <class T>

@@ -1,7 +1,5 @@
 #include "read/sourceresources.h"
 
-#include <regex>
-
 namespace host::pdf {
 
 namespace {
@@ -75,20 +73,19 @@ int componentsOf(const FileObject& space)
 
 std::optional<PaintOp> readDanglingClip(const FileObject& form)
 {
-    std::string content = " ";
+    std::string content;
     try {
         form.appendData(content, LONGEST_CONTENT);
     } catch (const HostError&) {
         // The form is written back as it is, however broken.
         return std::nullopt;
     }
-    constexpr std::size_t TAIL_LENGTH = 64;
-    static const std::regex DANGLING(R"(\sW(\*?)(\s+Q)*\s*$)");
-    const std::string tail = content.substr(content.size() - std::min(content.size(), TAIL_LENGTH));
-    std::smatch match;
-    if (!std::regex_search(tail, match, DANGLING))
+    // A pending clip outlasts Q.
+    content.erase(content.find_last_not_of("Q \r\n\t") + 1);
+    const std::string lastWord = content.substr(content.find_last_of(" \r\n\t") + 1);
+    if (lastWord != "W" && lastWord != "W*")
         return std::nullopt;
-    return match.length(1) > 0 ? PaintOp::EvenOddFill : PaintOp::Fill;
+    return lastWord == "W" ? PaintOp::Fill : PaintOp::EvenOddFill;
 }
 
 /// The entry of the key, made by `read` when it is first asked for.
