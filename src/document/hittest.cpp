@@ -2,6 +2,9 @@
 
 namespace {
 
+/// More than the host allows beside a hairline.
+constexpr ASFixed BEYOND_HIT_SLACK = 2 * fixedOne;
+
 bool isRunAtPoint(PDEText text, int run, ASFixedPoint point)
 {
     try {
@@ -16,6 +19,13 @@ bool isRunAtPoint(PDEText text, int run, ASFixedPoint point)
 bool isStrictlyInside(const ASFixedRect& box, ASFixedPoint point)
 {
     return box.left < point.h && point.h < box.right && box.bottom < point.v && point.v < box.top;
+}
+
+bool isNearBox(const ASFixedRect& box, ASFixedPoint point, ASFixed reach)
+{
+    const std::int64_t h = point.h;
+    const std::int64_t v = point.v;
+    return box.left <= h + reach && h - reach <= box.right && box.bottom <= v + reach && v - reach <= box.top;
 }
 
 bool isElementAtPoint(PDEElement element, ASFixedPoint point)
@@ -59,13 +69,14 @@ bool hitTestText(PDEText text, ASFixedPoint point, bool (*pickable)(TextRenderMo
     return false;
 }
 
-std::optional<ElementPlace> findTopmost(PDEContent content, const std::function<bool(PDEElement)>& isHit)
+std::optional<ElementPlace> findTopmost(PDEContent content, ASFixedPoint point,
+                                        const std::function<bool(PDEElement)>& isHit)
 {
     return walkBackward(content, [&](const ElementPlace& place) {
         if (!isVisibleInOC(place.element))
             return Walk::Pass;
         if (PDEObjectGetType(place.element) == ElementType::Container)
-            return Walk::Enter;
+            return isNearBox(PDEElementGetBBox(place.element), point, BEYOND_HIT_SLACK) ? Walk::Enter : Walk::Pass;
         return isHit(place.element) ? Walk::Stop : Walk::Pass;
     });
 }

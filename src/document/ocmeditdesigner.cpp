@@ -26,7 +26,7 @@ bool OCMEditDesigner::changeColorAt(AVPageView view, int x, int y) const
 EditTarget OCMEditDesigner::findTargetAt(const PageContent& page, ASFixedPoint point) const
 {
     const auto hit =
-        findTopmost(page.content(), [point](PDEElement element) { return hitTestElement(element, point); });
+        findTopmost(page.content(), point, [point](PDEElement element) { return hitTestElement(element, point); });
     if (!hit)
         return {};
 

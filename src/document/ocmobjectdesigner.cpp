@@ -28,7 +28,8 @@ bool hitTestForm(PDEForm form, ASFixedPoint point)
 
 ObjectTarget OCMObjectDesigner::collectTargetsAt(const PageContent& page, ASFixedPoint point) const
 {
-    auto hit = findTopmost(page.content(), [point](PDEElement element) { return hitTestElement(element, point); });
+    auto hit =
+        findTopmost(page.content(), point, [point](PDEElement element) { return hitTestElement(element, point); });
     if (!hit)
         return {};
     if (findEnclosingContainer(page.content(), hit->containerPath, {&TAG_OBJECT, 1}))

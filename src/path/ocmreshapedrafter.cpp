@@ -11,13 +11,6 @@ ReshapeTargetInfo targetAt(const PageContent& page, const ElementPlace& containe
             container.index, container.containerPath,   page.number()};
 }
 
-bool isNearBox(const ASFixedRect& box, ASFixedPoint point, ASFixed reach)
-{
-    const auto [dx, dy] =
-        offsetBetween({std::clamp(point.h, box.left, box.right), std::clamp(point.v, box.bottom, box.top)}, point);
-    return std::abs(dx) <= reach && std::abs(dy) <= reach;
-}
-
 /// The host's own slack is in points. Zoomed in on a traced outline, it would reach over several anchors.
 bool hitTestPath(PDEElement element, ASFixedPoint point, ASFixed slack)
 {
@@ -31,7 +24,7 @@ ReshapeTargetInfo OCMReshapeDrafter::findTarget(const PageContent& page, ASFixed
 {
     const ASFixed onePixel = FloatToASFixed(1 / activeZoom());
     const auto path =
-        findTopmost(page.content(), [&](PDEElement element) { return hitTestPath(element, point, onePixel); });
+        findTopmost(page.content(), point, [&](PDEElement element) { return hitTestPath(element, point, onePixel); });
     if (!path)
         return {};
     const auto container = findEnclosingContainer(page.content(), path->containerPath, tags);

@@ -73,6 +73,8 @@ TEST(Opening, CopesWithAPageTreeThatLies)
     for (const char* count : {"/Count 3", "/Count 2000000000"})
         EXPECT_EQ(Document(withReplaced("/Count 2", count)).pageCount(), 2) << count;
 
+    EXPECT_THROW(Document(withReplaced("/Kids [", "/Kids [2 0 R ")), OpenError);
+
     const std::string firstKid = sound.substr(sound.find("/Kids ["), std::size("/Kids [6 0 R"));
     const Document repeated(withReplaced("/Count 2 " + firstKid, "/Count 3 " + firstKid + firstKid.substr(7)));
     EXPECT_THROW(PageEditor(repeated, 1), HostError) << "its edits would show on the first page too";
@@ -156,6 +158,19 @@ TEST(Saving, ThatFailsSaysSoAndLeavesNothingBehind)
         EXPECT_THAT([&] { document.save(target); }, testing::ThrowsMessage<HostError>(HasSubstr("could not be saved")));
     EXPECT_TRUE(document.isModified());
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 1);
+}
+
+TEST(Saving, FollowsAChainOfReferencesOfAnyLength)
+{
+    PdfFixture pdf;
+    std::string next = pdf.addObject("(the far end)");
+    for (int count = 0; count < 200'000; ++count)
+        next = pdf.addObject("<</Next " + next + ">>");
+    pdf.addCatalogEntries("/Chain " + next);
+    pdf.addPage({SQUARE});
+
+    const Path saved = editEveryPage(pdf.write(), [](PageEditor& page) { page.coverEverything(); });
+    EXPECT_NE(readFile(saved).find("(the far end)"), std::string::npos);
 }
 
 TEST(Saving, KeepsEncryptionAndPermissions)

@@ -41,11 +41,6 @@ Owned<fz_pixmap> blankPixmap(const Engine& engine, const Pixels& target, bool ha
                        nullptr, hasAlpha, static_cast<int>(target.bytesPerRow), target.pixels);
 }
 
-void dropPage(fz_context* context, pdf_page* page)
-{
-    fz_drop_page(context, &page->super);
-}
-
 /// MuPDF turns, flips and shifts a page before it applies the caller's matrix. This takes that back.
 Matrix engineToPage(const Engine& engine, pdf_page* page)
 {
@@ -85,7 +80,7 @@ bool paint(const PdfFile& file, int pageNumber, RunPage run, const Matrix& pageT
     guardAgainstEndlessDashes(*device);
     Watchdog watchdog;
     try {
-        const auto page = engine.make(dropPage, pdf_load_page, file.get(), pageNumber);
+        const auto page = file.loadPage(pageNumber);
         const fz_matrix matrix = toEngine(engineToPage(engine, page.get()).then(pageToPixels));
         engine.call(run, page.get(), device.get(), matrix, watchdog.cookie());
         engine.call(fz_close_device, device.get());

@@ -1,5 +1,8 @@
 #include "engine/pdffile.h"
 
+#include "engine/deepstack.h"
+#include "engine/pagetree.h"
+
 namespace host::pdf {
 
 namespace {
@@ -7,14 +10,9 @@ namespace {
 /// Overprint for fills needs PDF 1.3.
 constexpr int VERSION_FOR_EDITS = 13;
 
-/// Runs a step that may fail in a damaged file without making the rest useless.
-template <class Step>
-void tolerate(const Step& step)
+void dropPage(fz_context* context, pdf_page* page)
 {
-    try {
-        step();
-    } catch (const HostError&) {
-    }
+    fz_drop_page(context, &page->super);
 }
 
 OpenError cannotBeOpened(std::string_view bytes, const std::string& cause)
@@ -54,43 +52,21 @@ void PdfFile::loadAllObjects()
     // MuPDF repairs a file when it first meets a bad object, and a repair forgets every change. Let it happen now.
     for (int number = 1; number < m_engine.call(pdf_xref_len, get()); ++number) {
         const pdf_xref_entry* entry = m_engine.call(pdf_get_xref_entry, get(), number);
-        if (entry && (entry->type == 'n' || entry->type == 'o'))
-            tolerate([&] { m_engine.call(pdf_cache_object, get(), number); });
+        try {
+            if (entry && (entry->type == 'n' || entry->type == 'o'))
+                m_engine.call(pdf_cache_object, get(), number);
+        } catch (const HostError&) {
+            // An object that is lost leaves the others as useful as before.
+        }
     }
-}
-
-std::vector<int> PdfFile::mapPageTree()
-{
-    std::vector<int> objectNumbers;
-    tolerate([&] {
-        m_engine.call(pdf_load_page_tree, get());
-        if (const int* map = m_document->fwd_page_map)
-            objectNumbers.assign(map, map + m_document->map_page_count);
-        // While the map is loaded, MuPDF's own lookups of a page leak it.
-        m_engine.call(pdf_drop_page_tree, get());
-    });
-    return objectNumbers;
 }
 
 void PdfFile::findPages()
 {
-    constexpr int MOST_LOST_PAGES = 100;
-    constexpr int MOST_REPEATED_PAGES = 10000;
-
-    // A tree that repeats its branches, or a wrong count, can claim any number of pages.
-    const int claimed = m_engine.call(pdf_count_pages, get());
-    const int most = m_engine.call(pdf_xref_len, get()) + MOST_REPEATED_PAGES;
-    const std::vector<int> mapped = claimed <= most ? mapPageTree() : std::vector<int>{};
-    for (int number = 0, lost = 0; number < std::min(claimed, most) && lost < MOST_LOST_PAGES; ++number) {
-        FileObject& page = m_pages.emplace_back(m_engine, nullptr);
-        // A lookup copes with a broken tree, but walks it from the start for every page.
-        if (number < std::ssize(mapped) && mapped[number] > 0)
-            page = FileObject::make(m_engine, pdf_new_indirect, get(), mapped[number], 0);
-        else
-            tolerate([&] { page = {m_engine, m_engine.call(pdf_lookup_page_obj, get(), number)}; });
-        lost += !page.isDictionary();
+    const FileObject trailer(m_engine, m_engine.call(pdf_trailer, get()));
+    m_pages = collectPages(m_engine, trailer["Root"]["Pages"]);
+    for (const FileObject& page : m_pages)
         ++m_usesOfPageObject[m_engine.call(pdf_to_num, page.get())];
-    }
     while (!m_pages.empty() && !m_pages.back().isDictionary())
         m_pages.pop_back();
     if (m_pages.empty())
@@ -117,6 +93,19 @@ const FileObject& PdfFile::page(int number) const
 {
     checkPageNumber(number);
     return m_pages[number];
+}
+
+Owned<pdf_page> PdfFile::loadPage(int number) const
+{
+    Owned<pdf_page> page;
+    followReferences([&] { page = m_engine.make(dropPage, pdf_load_page, get(), number); });
+    return page;
+}
+
+void PdfFile::followReferences(const std::function<void()>& step) const
+{
+    constexpr std::size_t STACK_FOR_AN_OBJECT = 1024;
+    runOnDeepStack(STACK_FOR_AN_OBJECT * m_engine.call(pdf_xref_len, get()), step);
 }
 
 bool PdfFile::isRepeated(int number) const
@@ -264,7 +253,7 @@ Owned<fz_buffer> PdfFile::write() &&
 
     auto buffer = m_engine.makeBuffer({});
     const auto output = m_engine.make(fz_drop_output, fz_new_output_with_buffer, buffer.get());
-    m_engine.call(pdf_write_document, get(), output.get(), &options);
+    followReferences([&] { m_engine.call(pdf_write_document, get(), output.get(), &options); });
     m_engine.call(fz_close_output, output.get());
     return buffer;
 }

@@ -30,6 +30,8 @@ public:
     void checkPageNumber(int number) const;
     /// The page's dictionary; null for a page that is lost. Raises for a bad number.
     const FileObject& page(int number) const;
+    /// The page as MuPDF draws it.
+    Owned<pdf_page> loadPage(int number) const;
     /// Whether the page's dictionary stands for another page too.
     bool isRepeated(int number) const;
     PageGeometry geometry(int number) const;
@@ -69,9 +71,9 @@ private:
     };
 
     void loadAllObjects();
-    /// The object number of each page; none for a tree that is broken.
-    std::vector<int> mapPageTree();
     void findPages();
+    /// Runs a step in which MuPDF recurses along references: a chain of bookmarks can be as long as the file.
+    void followReferences(const std::function<void()>& step) const;
     PageSource sourceOf(int number) const;
     FileObject parse(const std::string& text) const;
     FileObject addObject(const FileObject& value) const;

@@ -42,7 +42,9 @@ class Element;
 template <class T>
 bool isA(const Object& object)
 {
-    if constexpr (std::is_same_v<T, Element>)
+    if constexpr (std::is_same_v<T, Object>)
+        return true;
+    else if constexpr (std::is_same_v<T, Element>)
         return object.isElement();
     else if constexpr (std::is_final_v<T>)
         return typeid(object) == typeid(T);

@@ -73,6 +73,9 @@ void ContentWriter::writePath(const Path& path)
         return;
     enter(path.placement(), path.state()->extGState.get());
     setPaint(path.state());
+    // Some engines let the text in a pattern start from the page's text state.
+    if (path.state()->fill.space->isPattern || path.state()->stroke.space->isPattern)
+        setText(path.state()->text);
 
     // On a page with transparency, filling and stroking in one step makes a knockout group, and in that Ghostscript
     // wipes out the artwork that was to be overprinted. For opaque paint two steps print the same.
@@ -133,6 +136,7 @@ void ContentWriter::writeClipShape(const Element& shape)
     for (const TextRun& run : static_cast<const Text&>(shape).runs())
         writeRun(run, TextRenderMode::Clip, progress);
     m_out.write("ET");
+    setText({});
 }
 
 void ContentWriter::writeRun(const TextRun& run, TextRenderMode mode, TextProgress& progress)

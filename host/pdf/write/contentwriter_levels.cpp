@@ -40,7 +40,7 @@ void ContentWriter::enter(const Placement& placement, const ExtGState* extGState
 
     if (top().purpose == Level::Purpose::Transform && !leadsTo(top().transform, placement.transform))
         restore();
-    // Colours and text state are never set on a clip level, where a later container would start from them.
+    // Colours and text state are never left on a clip level, where a later container would start from them.
     const bool needsLevel = top().purpose == Level::Purpose::Clip ||
                             (top().purpose == Level::Purpose::ExtGState && top().transform != placement.transform);
     if (needsLevel)

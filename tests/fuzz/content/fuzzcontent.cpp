@@ -183,10 +183,10 @@ std::string structureOf(PDEContent content)
     return structure;
 }
 
-/// Anti-aliasing may differ at a few edges.
+/// Soft edges may differ, most of all those of a text clip that is set more than once.
 bool lookAlike(const std::vector<std::uint8_t>& first, const std::vector<std::uint8_t>& second)
 {
-    constexpr int TOLERATED_LEVELS = 64;
+    constexpr int TOLERATED_LEVELS = 120;
     std::size_t differing = 0;
     for (std::size_t i = 0; i < first.size(); ++i)
         differing += std::abs(first[i] - second[i]) > TOLERATED_LEVELS;
