@@ -33,11 +33,13 @@ Page& OpenFile::page(int number)
 
 void OpenFile::setContent(Page& page)
 {
-    if (!page.setContent())
-        return;
-    m_isModified = true;
-    if (m_listener)
+    if (page.setContent() && m_listener)
         m_listener(page.number());
+}
+
+bool OpenFile::isModified() const
+{
+    return std::ranges::any_of(m_pages, [](const auto& entry) { return entry.second->hasUnsavedChanges(); });
 }
 
 Acquisitions OpenFile::acquisitions() const
@@ -61,7 +63,8 @@ void OpenFile::save(const std::filesystem::path& path)
             page->saveTo(copy);
         replaceFile(path, viewOf(*std::move(copy).write()));
     }
-    m_isModified = false;
+    for (const auto& [number, page] : m_pages)
+        page->markSaved();
 }
 
 } // namespace host::pdf

@@ -23,7 +23,7 @@ public:
     void setContent(Page& page);
     void onPageChanged(std::function<void(int)> listener) { m_listener = std::move(listener); }
 
-    bool isModified() const { return m_isModified; }
+    bool isModified() const;
     Acquisitions acquisitions() const;
 
     void save(const std::filesystem::path& path);
@@ -34,7 +34,6 @@ private:
     PdfFile m_file;
     std::map<int, std::shared_ptr<Page>> m_pages; ///< those that have been asked for
     std::function<void(int)> m_listener;
-    bool m_isModified = false;
 };
 
 } // namespace host::pdf

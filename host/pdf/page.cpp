@@ -58,7 +58,7 @@ void Page::read()
         throw HostError("it is too large");
 
     auto content = ContentReader::read(file, m_id);
-    m_sourceFingerprint = content->fingerprint();
+    m_sourceFingerprint = m_savedFingerprint = content->fingerprint();
     m_revisionSet = content->revision();
     m_content = std::move(content);
 }
@@ -69,6 +69,7 @@ bool Page::setContent()
         return false;
     m_revisionSet = m_content->revision();
     m_needsWriting = true;
+    m_hasUnsavedChanges.reset();
     return true;
 }
 
@@ -95,6 +96,20 @@ void Page::saveTo(PdfFile& target) const
         return;
     const bool darkens = isCompositedInLight(m_document.file(), number());
     writeTo(target, darkens ? TextOverprint::Darkening : TextOverprint::Plain, PdfFile::Compression::Flate);
+}
+
+bool Page::hasUnsavedChanges() const
+{
+    if (!m_hasUnsavedChanges)
+        m_hasUnsavedChanges = m_content->fingerprint() != m_savedFingerprint;
+    return *m_hasUnsavedChanges;
+}
+
+void Page::markSaved()
+{
+    if (m_content)
+        m_savedFingerprint = m_content->fingerprint();
+    m_hasUnsavedChanges = false;
 }
 
 void Page::writeTo(PdfFile& target, TextOverprint textOverprint, PdfFile::Compression compression) const

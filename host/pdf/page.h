@@ -34,6 +34,10 @@ public:
     /// Gives the content to the page in `target`, which was opened from the same bytes.
     void saveTo(PdfFile& target) const;
 
+    /// Editing marks that came and went, and changes that were undone, don't count.
+    bool hasUnsavedChanges() const;
+    void markSaved();
+
 private:
     void read();
     void writeTo(PdfFile& target, TextOverprint textOverprint, PdfFile::Compression compression) const;
@@ -45,6 +49,8 @@ private:
     std::shared_ptr<Content> m_content;
     std::optional<std::string> m_refusal;
     std::vector<std::uint64_t> m_sourceFingerprint;
+    std::vector<std::uint64_t> m_savedFingerprint;
+    mutable std::optional<bool> m_hasUnsavedChanges = false; ///< unknown from a set until it is asked for
     std::uint64_t m_revisionSet = 0;
     bool m_needsWriting = false;
 };

@@ -73,7 +73,7 @@ public:
     /// one that was opened. Handles stay valid and editing goes on.
     void save(const std::filesystem::path& file);
 
-    /// Whether changed content has been set on a page since the document was opened or last saved.
+    /// Whether the content set on some page differs from what the document had when it was opened or last saved.
     bool isModified() const;
 
     /// `listener` is called from within PDPageSetPDEContent, when the content differs from what was last set.

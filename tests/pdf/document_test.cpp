@@ -133,6 +133,10 @@ TEST(Saving, OntoTheOpenFileLetsEditingAndUndoGoOn)
 
     for (int round = 0; round < 2; ++round) {
         page.coverEverything();
+        page.removeCovers();
+        EXPECT_FALSE(document.isModified()) << "what came and went is no change";
+
+        page.coverEverything();
         EXPECT_TRUE(document.isModified());
         document.save(link);
         EXPECT_FALSE(document.isModified());
