@@ -121,7 +121,8 @@ void RestlessUser::planAnything()
     const std::optional<PlugInWindow> window = PlugInWindow::findFront();
     m_dice.weighted({
         {window ? 5 : 100, [&] { planToolChange(); }},
-        {window ? 45 : 0, [&] { planGesture(); }},
+        {window ? 42 : 0, [&] { plan(gestureFor(*window)); }},
+        {window ? 5 : 0, [&] { planInterruptedGesture(*window); }},
         {window ? 25 : 0, [&] { plan(fiddleWith(*window, m_dice)); }},
         {7, [&] { plan(Gestures(m_dice, document()).aimless()); }},
         {8, [&] { planUndoOrRedo(); }},
@@ -133,7 +134,7 @@ void RestlessUser::planAnything()
 void RestlessUser::planToolChange()
 {
     const std::string tool = m_dice.weighted<std::string>({{14, "Spot"},
-                                                           {4, "Free Shape"},
+                                                           {7, "Free Shape"},
                                                            {3, "Object"},
                                                            {1, "Whole Page"},
                                                            {8, "Reshape Object"},
@@ -143,20 +144,30 @@ void RestlessUser::planToolChange()
     plan({"tool " + inQuotes(tool)});
     if (tool == "Hand")
         plan({"expect released"});
+    if (tool == "Delete All Added Objects" && m_dice.chance(50))
+        plan({"press OK"});
 }
 
-void RestlessUser::planGesture()
+std::vector<std::string> RestlessUser::gestureFor(const PlugInWindow& window)
 {
-    const PlugInWindow window = PlugInWindow::front();
     Gestures gestures(m_dice, document());
     if (window.title() == "Specify Spot")
-        plan(window.offers({"Create Object"}) ? gestures.forSpotCorrection() : gestures.forSpotArea());
-    else if (window.title() == "Specify Free Shape")
-        plan(gestures.forFreeShape());
-    else if (window.title() == "Reshape Object")
-        plan(gestures.forReshape());
-    else
-        plan(gestures.forPicking());
+        return window.offers({"Create Object"}) ? gestures.forSpotCorrection() : gestures.forSpotArea();
+    if (window.title() == "Specify Free Shape")
+        return gestures.forFreeShape();
+    return window.title() == "Reshape Object" ? gestures.forReshape() : gestures.forPicking();
+}
+
+/// The first step of a gesture, and then something else.
+void RestlessUser::planInterruptedGesture(const PlugInWindow& window)
+{
+    plan({gestureFor(window).front()});
+    m_dice.weighted({
+        {2, [&] { planToolChange(); }},
+        {2, [&] { planDocumentChange(); }},
+        {1, [&] { planViewChange(); }},
+        {1, [&] { planUndoOrRedo(); }},
+    })();
 }
 
 void RestlessUser::planUndoOrRedo()

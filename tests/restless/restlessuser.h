@@ -2,6 +2,7 @@
 
 #include "dice.h"
 #include "player.h"
+#include "pluginwindow.h"
 
 namespace restless {
 
@@ -44,7 +45,8 @@ private:
     bool planMore();
     void planAnything();
     void planToolChange();
-    void planGesture();
+    std::vector<std::string> gestureFor(const scenario::PlugInWindow& window);
+    void planInterruptedGesture(const scenario::PlugInWindow& window);
     void planUndoOrRedo();
     void planViewChange();
     void planDocumentChange();
