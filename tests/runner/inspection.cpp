@@ -8,7 +8,8 @@
 namespace scenario {
 namespace {
 
-constexpr double PERCENT = 100;
+using test::PagePoint;
+
 constexpr double COVERAGE_TOLERANCE = 2;
 
 void requireSuccess(const testing::AssertionResult& result)
@@ -16,26 +17,21 @@ void requireSuccess(const testing::AssertionResult& result)
     require(static_cast<bool>(result), result.message());
 }
 
-test::PagePoint takePoint(Words& words)
-{
-    return {words.takeNumber(), words.takeNumber()};
-}
-
 test::Shape takeShape(Words& words)
 {
     const std::string kind = words.take();
-    const test::PagePoint first = takePoint(words);
+    const PagePoint first = words.takePoint<PagePoint>();
     if (kind == "disc")
         return test::disc(first.x, first.y, words.takeNumber());
     if (kind == "rectangle") {
-        const test::PagePoint second = takePoint(words);
+        const PagePoint second = words.takePoint<PagePoint>();
         return test::rectangle(first.x, first.y, second.x, second.y);
     }
     if (kind != "polygon")
         throw ScriptError("there is no shape " + inQuotes(kind));
-    std::vector<test::PagePoint> corners{first};
+    std::vector<PagePoint> corners{first};
     while (!words.empty())
-        corners.push_back(takePoint(words));
+        corners.push_back(words.takePoint<PagePoint>());
     return test::polygon(corners);
 }
 
@@ -59,7 +55,7 @@ const test::Plates& Inspection::plates()
 void Inspection::expectInk(Words& words)
 {
     const std::string ink = words.take();
-    const test::PagePoint point = takePoint(words);
+    const PagePoint point = words.takePoint<PagePoint>();
     const double coverage = plates().coverageAt(ink, point.x, point.y) * PERCENT;
     require(std::abs(coverage - words.takeNumber()) <= COVERAGE_TOLERANCE,
             "the coverage is " + std::to_string(std::lround(coverage)) + " %");

@@ -9,15 +9,10 @@
 namespace scenario {
 namespace {
 
-constexpr double PERCENT = 100;
+using host::pdf::Point;
 
 /// Long enough for GTK to have drawn every window that has changed.
 constexpr int REPAINT_MILLISECONDS = 200;
-
-host::pdf::Point takePoint(Words& words)
-{
-    return {words.takeNumber(), words.takeNumber()};
-}
 
 std::uint32_t takeModifiers(Words& words)
 {
@@ -83,17 +78,17 @@ Interpreter::Handlers Interpreter::documentCommands()
 Interpreter::Handlers Interpreter::pageViewCommands()
 {
     const auto move = [this](Words& words) {
-        const host::pdf::Point point = takePoint(words);
+        const Point point = words.takePoint<Point>();
         m_host.movePointer(point, takeModifiers(words));
     };
     const auto click = [this](Words& words) {
-        const host::pdf::Point point = takePoint(words);
+        const Point point = words.takePoint<Point>();
         m_host.drag({point}, takeModifiers(words));
     };
     const auto drag = [this](Words& words) {
-        std::vector points{takePoint(words)};
+        std::vector points{words.takePoint<Point>()};
         while (words.startsWithNumber())
-            points.push_back(takePoint(words));
+            points.push_back(words.takePoint<Point>());
         m_host.drag(points, takeModifiers(words));
     };
     return {
@@ -154,21 +149,25 @@ Interpreter::Handlers Interpreter::scriptCommands()
 
 void Interpreter::save(const std::string& file)
 {
-    const std::filesystem::path source = m_host.document().file;
+    std::ifstream source(m_host.document().file, std::ios::binary);
     m_host.save(file);
-    m_savedFrom = source;
+    m_savedFrom = std::move(source);
     m_inspection.emplace(file, 1);
 }
 
 void Interpreter::checkOutcome()
 {
-    const std::optional<std::filesystem::path> source = std::exchange(m_savedFrom, std::nullopt);
-    if (!source)
+    std::optional<std::ifstream> source = std::exchange(m_savedFrom, std::nullopt);
+    const std::set<std::string> marks = source ? workMarksIn(inspection().file()) : std::set<std::string>();
+    if (marks.empty())
         return;
+
     // Marks that a file came with are its own content.
-    const bool isOverwritten = *source == inspection().file();
-    for (const std::string& tag : workMarksIn(inspection().file()))
-        require(!isOverwritten && workMarksIn(*source).contains(tag), "the saved file holds the work mark " + tag);
+    const test::Path copy = test::scratchFile("source.pdf");
+    std::ofstream(copy, std::ios::binary) << source->rdbuf();
+    const std::set<std::string> inherited = workMarksIn(copy);
+    for (const std::string& tag : marks)
+        require(inherited.contains(tag), "the saved file holds the work mark " + tag);
 }
 
 void Interpreter::activateDocument(int number)

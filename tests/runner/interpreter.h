@@ -5,6 +5,7 @@
 #include "inspection.h"
 #include "messageboxes.h"
 
+#include <fstream>
 #include <map>
 
 namespace scenario {
@@ -54,8 +55,9 @@ private:
     MessageBoxes& m_messages;
     Fixtures m_fixtures;
     std::optional<Inspection> m_inspection;
-    /// The file that the document just saved had come from, until the saved one has been checked.
-    std::optional<std::filesystem::path> m_savedFrom;
+    /// The file that the document just saved had come from, until the saved one has been checked. It is held open
+    /// because the save may have replaced it.
+    std::optional<std::ifstream> m_savedFrom;
 
     Handlers m_commands = merged({documentCommands(), pageViewCommands(), windowCommands(), scriptCommands()});
     Handlers m_expectations = merged({hostExpectations(), windowExpectations(), fileExpectations()});

@@ -77,7 +77,7 @@ Interpreter::Handlers Interpreter::hostExpectations()
         {"silence", silence},
         {"tool", [this](Words& words) { require(m_host.isToolPressed(words.takeText()), "another tool is active"); }},
         {"page", [this](Words& words) { expectNumber(m_host.document().view.pageNumber() + 1, words); }},
-        {"zoom", [this](Words& words) { expectNumber(std::lround(m_host.document().view.zoom() * 100), words); }},
+        {"zoom", [this](Words& words) { expectNumber(std::lround(m_host.document().view.zoom() * PERCENT), words); }},
         {"refused", [this](Words& words) { expectRefused(words); }},
         {"released", [this](Words&) { expectReleased(); }},
     };

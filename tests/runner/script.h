@@ -9,6 +9,9 @@
 
 namespace scenario {
 
+/// Scripts give zooms and shares in percent.
+inline constexpr double PERCENT = 100;
+
 /// Ends the run with exit status 1.
 class Failure : public std::runtime_error
 {
@@ -51,6 +54,11 @@ public:
     std::string take();
     double takeNumber();
     int takeInteger();
+    template <typename Point>
+    Point takePoint()
+    {
+        return {takeNumber(), takeNumber()};
+    }
     /// "on" or "off".
     bool takeSwitch();
     /// Takes the next word only if it is this one.

@@ -58,9 +58,10 @@ TEST(Runner, FindsWorkMarksInASavedFileUnlessItCameWithThem)
 {
     const std::string opening = "fixture marked.pdf \"/ZQJScope BMC 0 0 9 9 re f EMC\"\nopen marked.pdf\n";
     test::ScenarioRunner runner;
-    EXPECT_TRUE(runner.run(opening + "save copy.pdf"));
+    EXPECT_TRUE(runner.run(opening + "save copy.pdf\nsave copy.pdf"));
 
-    EXPECT_FALSE(runner.run(opening + "save marked.pdf"));
+    // With another file in the place of the opened one, the mark looks like a tool's.
+    EXPECT_FALSE(runner.run(opening + "sample marked.pdf\nsave copy.pdf"));
     EXPECT_THAT(runner.result().errors, HasSubstr("work mark ZQJScope"));
 }
 
