@@ -121,6 +121,21 @@ TEST(Drawing, ComesToAnEndOfDashesOnAnEnormousCurve)
     EXPECT_NO_THROW(drawPage(document, 0, 10));
 }
 
+TEST(Saving, WorksForAFileThatHadPagesTakenOut)
+{
+    PdfFixture fixture;
+    fixture.addPage({.content = SQUARE});
+    fixture.addCatalogEntries("/Dests << /Gone [" + fixture.addPage({}) + " /Fit] >>");
+    const Path packed = scratchFile("packed.pdf");
+    const Path extract = scratchFile("extract.pdf");
+    outputOf({"qpdf", "--object-streams=generate", fixture.write(), packed});
+    outputOf({"qpdf", packed, "--pages", ".", "1", "--", extract});
+
+    const Path saved = editEveryPage(extract, [](PageEditor& page) { page.addEmptyContainer(); });
+    EXPECT_TRUE(passesQpdfCheck(saved));
+    EXPECT_TRUE(drawsTheSame(extract, saved));
+}
+
 TEST(Saving, OntoTheOpenFileLetsEditingAndUndoGoOn)
 {
     const Path file = makeOnePagePdf(SQUARE);

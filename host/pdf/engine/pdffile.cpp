@@ -52,11 +52,15 @@ void PdfFile::loadAllObjects()
     // MuPDF repairs a file when it first meets a bad object, and a repair forgets every change. Let it happen now.
     for (int number = 1; number < m_engine.call(pdf_xref_len, get()); ++number) {
         const pdf_xref_entry* entry = m_engine.call(pdf_get_xref_entry, get(), number);
+        const bool isInObjectStream = entry && entry->type == 'o';
         try {
-            if (entry && (entry->type == 'n' || entry->type == 'o'))
+            if (isInObjectStream || (entry && entry->type == 'n'))
                 m_engine.call(pdf_cache_object, get(), number);
         } catch (const HostError&) {
-            // An object that is lost leaves the others as useful as before.
+            // An object that is lost leaves the others as useful as before. MuPDF takes a null in an object stream,
+            // which is what remains of a page that was taken out, for a lost object, and would not save the file.
+            if (isInObjectStream)
+                m_engine.call(pdf_delete_object, get(), number);
         }
     }
 }
