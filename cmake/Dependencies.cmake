@@ -2,6 +2,8 @@
 
 find_package(PkgConfig REQUIRED)
 find_package(Boost REQUIRED)
+find_package(X11 REQUIRED)
+find_package(TIFF REQUIRED)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 

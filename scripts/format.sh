@@ -5,4 +5,5 @@ cd "$(dirname "$0")/.."
 
 mode=(-i)
 [[ ${1:-} != --check ]] || mode=(--dry-run --Werror)
-git ls-files -z --cached --others --exclude-standard '*.cpp' '*.h' | xargs -0 -r -n 20 -P "$(nproc)" clang-format "${mode[@]}"
+find sdk src host tests bench \( -name '*.cpp' -o -name '*.h' \) -print0 |
+    xargs -0 -n 20 -P "$(nproc)" clang-format "${mode[@]}"

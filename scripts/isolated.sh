@@ -11,7 +11,9 @@ mkdir "$scratch/work"
 
 export HOME=$scratch XDG_CONFIG_HOME=$scratch/config XDG_STATE_HOME=$scratch/state XDG_DATA_HOME=$scratch/data
 export XDG_CACHE_HOME=$scratch/cache LC_ALL=C.UTF-8
-export LSAN_OPTIONS=suppressions=$(realpath "$(dirname "$0")/leaks.supp"):print_suppressions=0
+# The inner quotes are for the sanitizer, which would end the option at a space in the path.
+LSAN_OPTIONS="suppressions=\"$(realpath "$(dirname "$0")/leaks.supp")\":print_suppressions=0"
+export LSAN_OPTIONS
 unset LANGUAGE DISPLAY WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS
 
 if [[ $1 == --display ]]; then

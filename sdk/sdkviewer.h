@@ -46,6 +46,9 @@ struct AVColor
     ASFixed blue = 0;
 };
 
+inline constexpr double MIN_ZOOM = 0.01;
+inline constexpr double MAX_ZOOM = 64;
+
 struct AVDocViewDef
 {
     ASFixed zoom = fixedOne; ///< 1 is one pixel per point

@@ -109,6 +109,8 @@ public:
     void forgetExtensions();
 
 private:
+    static constexpr Size VIEWPORT_WITHOUT_WINDOW{1000, 800};
+
     /// The door to plug-in code. The application is busy meanwhile, and a failure is shown and gives false.
     bool callOut(const std::function<void()>& call);
     bool notify(AVNotification notification, AVDoc document, std::uint32_t flags = 0);
@@ -126,7 +128,7 @@ private:
     std::string m_language;
     std::vector<std::unique_ptr<Document>> m_documents;
     Document* m_active = nullptr;
-    Size m_viewport{1000, 800};
+    Size m_viewport = VIEWPORT_WITHOUT_WINDOW;
 
     std::vector<AVTool> m_tools;
     std::multimap<AVNotification, AVNotificationProc> m_subscriptions;

@@ -49,8 +49,6 @@ PageView::PageView(pdf::Document& document, Size viewport, Listener listener)
 
 void PageView::goTo(int pageNumber)
 {
-    if (pageNumber < 0 || pageNumber >= m_document.pageCount())
-        throw HostError("The document has no such page.");
     if (pageNumber == m_pageNumber)
         return;
     m_geometry = m_document.geometry(pageNumber);

@@ -33,9 +33,6 @@ struct Feedback
 class PageView : public AVPageViewRec
 {
 public:
-    static constexpr double MIN_ZOOM = 0.01;
-    static constexpr double MAX_ZOOM = 64;
-
     /// Told of every change, with the PAGE_VIEW_* flags that apply to it, if any.
     using Listener = std::function<void(std::uint32_t flags)>;
 

@@ -1,6 +1,6 @@
 #include "diskfile.h"
 
-#include "pdfdocument.h"
+#include "pdfrecords.h"
 
 #include <cstdio>
 #include <random>

@@ -2,6 +2,8 @@
 
 #include "page.h"
 
+#include <filesystem>
+
 namespace host::pdf {
 
 /// What stands behind a Document and its PDDoc.

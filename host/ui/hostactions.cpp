@@ -7,8 +7,7 @@
 namespace host::ui {
 namespace {
 
-constexpr double ZOOM_STEPS[] = {PageView::MIN_ZOOM, 0.05, 0.1, 0.25, 0.5, 0.75, 1, 1.25, 1.5, 2, 3, 4, 8, 16, 32,
-                                 PageView::MAX_ZOOM};
+constexpr double ZOOM_STEPS[] = {MIN_ZOOM, 0.05, 0.1, 0.25, 0.5, 0.75, 1, 1.25, 1.5, 2, 3, 4, 8, 16, 32, MAX_ZOOM};
 
 bool always()
 {
@@ -41,13 +40,13 @@ int lastPageOf(const Document& document)
 double largerZoom(const Document& document)
 {
     const auto step = std::ranges::upper_bound(ZOOM_STEPS, document.view.zoom());
-    return step == std::end(ZOOM_STEPS) ? PageView::MAX_ZOOM : *step;
+    return step == std::end(ZOOM_STEPS) ? MAX_ZOOM : *step;
 }
 
 double smallerZoom(const Document& document)
 {
     const auto step = std::ranges::lower_bound(ZOOM_STEPS, document.view.zoom());
-    return step == std::begin(ZOOM_STEPS) ? PageView::MIN_ZOOM : *std::prev(step);
+    return step == std::begin(ZOOM_STEPS) ? MIN_ZOOM : *std::prev(step);
 }
 
 } // namespace

@@ -14,7 +14,6 @@ namespace {
 
 constexpr Size PREFERRED_SIZE{1200, 1050};
 constexpr double PERCENT = 100;
-constexpr double SCROLLBAR_STEP = 48;
 
 Size fittedToScreen(Size wanted)
 {
@@ -32,7 +31,7 @@ void setRange(Gtk::Scrollbar& bar, int start, int end, int extent)
 {
     // A bar that is not needed keeps its room, so that zooming never changes the size of the view.
     bar.set_opacity(extent > end - start ? 1 : 0);
-    bar.get_adjustment()->configure(start, std::min(start, 0), std::max(end, extent), SCROLLBAR_STEP, end - start,
+    bar.get_adjustment()->configure(start, std::min(start, 0), std::max(end, extent), SCROLL_STEP, end - start,
                                     end - start);
 }
 

@@ -9,6 +9,9 @@
 
 namespace host::ui {
 
+/// How many pixels an arrow key, a notch of the wheel or a scrollbar's step moves the view.
+inline constexpr int SCROLL_STEP = 48;
+
 /// Shows the active document's view and passes the user's input on. Positions are in the canvas's own pixels, and
 /// modifiers are MODIFIER_* bits.
 class PageCanvas : public Gtk::DrawingArea

@@ -8,7 +8,6 @@
 namespace host::ui {
 namespace {
 
-constexpr int SCROLL_STEP = 48;
 constexpr double ZOOM_PER_NOTCH = 1.2;
 
 std::uint32_t modifiersOf(unsigned state)

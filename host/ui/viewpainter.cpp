@@ -44,7 +44,11 @@ void paintFeedback(const Context& context, const Feedback& feedback)
 
 void ViewPainter::paintBackdrop(const Context& context)
 {
-    context->set_source_rgb(0.40, 0.42, 0.45);
+    constexpr struct
+    {
+        double red, green, blue;
+    } SLATE{0.40, 0.42, 0.45};
+    context->set_source_rgb(SLATE.red, SLATE.green, SLATE.blue);
     context->paint();
 }
 

@@ -8,10 +8,10 @@
 
 namespace {
 
-constexpr const char* SETTINGS_FILE = "ZQJ\\Environment_DC.xml";
-constexpr const char* RESOURCE_FOLDER = "plug_ins\\Quorvane\\resources";
+constexpr const char* SETTINGS_FILE = "ZQJ/Environment_DC.xml";
+constexpr const char* RESOURCE_FOLDER = "plug_ins/Quorvane/resources";
 constexpr const char* LOCALE_SUBFOLDER = "locale";
-constexpr const char* HELP_FOLDER = "plug_ins\\Quorvane\\Help";
+constexpr const char* HELP_FOLDER = "plug_ins/Quorvane/Help";
 
 // Built as the module loads, so that it outlives every observer that is built later.
 [[maybe_unused]] const COMEnvironment& gEnvironment = COMEnvironment::getInstance();

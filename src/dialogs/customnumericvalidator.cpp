@@ -1,10 +1,10 @@
 #include "customnumericvalidator.h"
 
+#include "leadinginteger.h"
+
 #include <wx/arrstr.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <limits>
 #include <optional>
 #include <set>
 
@@ -29,8 +29,8 @@ std::optional<PageSpan> scanItem(const wxString& item)
     if (parts.empty() || parts.Index(wxString()) != wxNOT_FOUND)
         return std::nullopt;
 
-    const int last = leadingInteger(parts.Last());
-    const int first = parts.size() > 1 ? leadingInteger(parts[parts.size() - 2]) : last;
+    const int last = leadingInteger(parts.Last().utf8_string());
+    const int first = parts.size() > 1 ? leadingInteger(parts[parts.size() - 2].utf8_string()) : last;
     if (last < first)
         return std::nullopt;
     return PageSpan{first, last};
@@ -50,13 +50,6 @@ std::vector<PageSpan> scanPageRange(const wxString& text)
 }
 
 } // namespace
-
-int leadingInteger(const wxString& text)
-{
-    using Limits = std::numeric_limits<int>;
-    return static_cast<int>(
-        std::clamp<long long>(std::strtoll(text.utf8_str(), nullptr, 10), Limits::min(), Limits::max()));
-}
 
 CustomNumericValidator::CustomNumericValidator(int flags)
     : wxTextValidator(wxFILTER_INCLUDE_CHAR_LIST), m_includeList("0123456789")

@@ -21,9 +21,6 @@ enum PageRangeCheckResult
     PAGE_RANGE_OUT_OF_BOUNDS = 3,
 };
 
-/// The integer that the text starts with, after any blanks: 0 when there is none, clamped to the range of int.
-int leadingInteger(const wxString& text);
-
 /// Filters the keystrokes of a numeric field, and checks whole texts.
 class CustomNumericValidator : public wxTextValidator
 {

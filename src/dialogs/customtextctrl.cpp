@@ -1,6 +1,7 @@
 #include "customtextctrl.h"
 
 #include "controls.h"
+#include "customnumericvalidator.h"
 
 wxDEFINE_EVENT(EVT_CUSTOM_TEXT_FOCUS_SET, wxCommandEvent);
 wxDEFINE_EVENT(EVT_CUSTOM_TEXT_FOCUS_LOST, wxCommandEvent);
@@ -56,4 +57,13 @@ void CustomTextCtrl::reportFocus(wxFocusEvent& event, wxEventType type)
         return;
     wxCommandEvent report(type, GetId());
     ProcessWindowEvent(report);
+}
+
+CustomTextCtrl* createNumericText(wxWindow* parent, int numericFlags, int width, long style)
+{
+    auto* text = new CustomTextCtrl(parent, wxID_ANY, {}, wxDefaultPosition, {width, wxDefaultCoord}, style,
+                                    CustomNumericValidator(numericFlags));
+    text->allowOnly(
+        [numericFlags](const wxString& typed) { return CustomNumericValidator(numericFlags).isAllowedText(typed); });
+    return text;
 }

@@ -38,3 +38,6 @@ private:
     TextCheck m_isAllowed;
     wxString m_lastAllowedText;
 };
+
+/// A field that takes, typed or pasted, only digits and what the NumericFlag bits allow.
+CustomTextCtrl* createNumericText(wxWindow* parent, int numericFlags, int width = wxDefaultCoord, long style = 0);

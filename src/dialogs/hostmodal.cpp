@@ -1,5 +1,6 @@
 #include "hostmodal.h"
 
+#include "guard.h"
 #include "nativewindow.h"
 
 #include <wx/intl.h>
@@ -13,8 +14,7 @@ HostModalBracket::HostModalBracket(wxWindow& window)
 
 HostModalBracket::~HostModalBracket()
 {
-    AVAppEndModal();
-    AVWindowDestroy(m_hostWindow);
+    quietly([this] { withFinalStep(AVAppEndModal, [this] { AVWindowDestroy(m_hostWindow); }); });
 }
 
 int showMessage(wxWindow& parent, const wxString& message, const wxString& caption, long style)

@@ -6,7 +6,11 @@
 
 namespace {
 
+constexpr char PLAIN_SUFFIX[] = "n.png";
+constexpr char HOVER_SUFFIX[] = "r.png";
+
 constexpr int TIP_DELAY_MS = 1000;
+constexpr RGBColor TIP_BACKGROUND{255, 255, 240};
 /// From the button's bottom left corner.
 const wxPoint TIP_OFFSET(10, 6);
 /// Keeps a button whose picture is missing large enough to be clicked.
@@ -15,7 +19,7 @@ const wxSize MIN_BUTTON_SIZE(23, 20);
 wxPopupWindow* createTip(wxWindow* button, const wxString& text)
 {
     auto* tip = new wxPopupWindow(button, wxBORDER_SIMPLE);
-    tip->SetBackgroundColour({255, 255, 240});
+    tip->SetBackgroundColour(toColour(TIP_BACKGROUND));
     wxStaticText* label = createLabel(tip, text);
     label->SetForegroundColour(*wxBLACK);
     setContent(*tip, createRow({label}), CONTROL_BORDER);
@@ -92,10 +96,11 @@ PictureChoice::PictureChoice(wxWindow* parent, const std::vector<Option>& option
             setSelection(index);
             m_onChosen(index);
         };
-        const wxBitmap normal = loadPicture(option.normal);
+        const wxBitmap normal = loadPicture(option.normal + PLAIN_SUFFIX);
         auto* button = new PictureButton(parent, normal, option.tip, choose);
-        m_imageButtons.push_back({button, normal, loadPicture(option.selected), loadPicture(option.hover),
-                                  loadPicture(option.hoverSelected)});
+        m_imageButtons.push_back({button, normal, loadPicture(option.selected + PLAIN_SUFFIX),
+                                  loadPicture(option.normal + HOVER_SUFFIX),
+                                  loadPicture(option.selected + HOVER_SUFFIX)});
         Add(button, rowItem(0));
     }
     setSelection(0);

@@ -34,14 +34,12 @@ private:
 class PictureChoice : public wxBoxSizer
 {
 public:
-    /// The pictures are files of the resource folder.
+    /// A picture is two files of the resource folder: the name with "n.png", and under the pointer with "r.png".
     struct Option
     {
         wxString tip;
         std::string normal;
         std::string selected;
-        std::string hover;
-        std::string hoverSelected;
     };
 
     /// Starts with the first option. `onChosen` gets the index of every button that is clicked, once it is selected.

@@ -1,6 +1,7 @@
 #include "sliderfield.h"
 
 #include "controls.h"
+#include "leadinginteger.h"
 
 namespace {
 
@@ -14,12 +15,8 @@ void call(const std::function<void()>& listener)
 
 CustomTextCtrl* createText(wxWindow* parent, const SliderField::Format& format)
 {
-    const CustomNumericValidator validator(format.numericFlags);
-    auto* text = new CustomTextCtrl(parent, wxID_ANY, {}, wxDefaultPosition, wxDefaultSize, wxTE_RIGHT, validator);
+    CustomTextCtrl* text = createNumericText(parent, format.numericFlags, wxDefaultCoord, wxTE_RIGHT);
     text->SetMaxLength(format.maxLength);
-    text->allowOnly([flags = format.numericFlags](const wxString& typed) {
-        return CustomNumericValidator(flags).isAllowedText(typed);
-    });
     const int width = text->GetSizeFromText(wxString('0', format.maxLength)).x;
     text->SetMinSize({std::max(width, MIN_TEXT_WIDTH), wxDefaultCoord});
     return text;
@@ -73,7 +70,7 @@ void SliderField::onText()
     if (!isValidNumber(m_text->GetValue()))
         return;
     m_lastValidText = m_text->GetValue();
-    m_slider->SetValue(leadingInteger(m_lastValidText));
+    m_slider->SetValue(leadingInteger(m_lastValidText.utf8_string()));
     call(onTyped);
 }
 

@@ -79,8 +79,8 @@ wxWindow* UCMColorManagementPanel::createList()
     const int width = std::max(MIN_LIST_WIDTH, GetTextExtent(GetTitle()).x + TITLE_BUTTONS_WIDTH);
     m_listCtrl = new wxListView(this, wxID_ANY, wxDefaultPosition, {width, LIST_HEIGHT},
                                 wxLC_REPORT | wxLC_NO_HEADER | wxLC_HRULES);
-    m_listCtrl->AppendColumn({}, wxLIST_FORMAT_LEFT, SWATCH_COLUMN_WIDTH);
-    m_listCtrl->AppendColumn({});
+    m_listCtrl->InsertColumn(SWATCH_COLUMN, wxString(), wxLIST_FORMAT_LEFT, SWATCH_COLUMN_WIDTH);
+    m_listCtrl->InsertColumn(NAME_COLUMN, wxString());
 
     m_listCtrl->Bind(wxEVT_LIST_ITEM_ACTIVATED, [this](wxListEvent& event) { editColor(colorIDOf(event.GetIndex())); });
     m_listCtrl->Bind(wxEVT_LIST_ITEM_SELECTED,

@@ -2,11 +2,6 @@
 
 namespace {
 
-bool isContainer(PDEElement element)
-{
-    return PDEObjectGetType(element) == ElementType::Container;
-}
-
 /// One record serves the whole walk, so that visiting an element allocates nothing. True when it was stopped.
 bool walkContent(PDEContent content, ElementPlace& place, const std::function<Walk(const ElementPlace&)>& visit)
 {
@@ -120,5 +115,5 @@ void replaceElement(PDEContent content, int index, PDEElement replacement)
 PDEPath lastPathOf(PDEContent content)
 {
     const PDEElement last = elementOrNull(content, PDEContentGetNumElems(content) - 1);
-    return last && PDEObjectGetType(last) == ElementType::Path ? last : nullptr;
+    return last && isPath(last) ? last : nullptr;
 }

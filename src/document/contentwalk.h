@@ -9,11 +9,13 @@
 /// The positions of the containers passed from a page's content down to the content that holds an element.
 using ContainerPath = std::vector<int>;
 
+inline constexpr int NO_INDEX = -1;
+
 /// Where an element sits. The handles are borrowed, and the numbers hold until something before them moves.
 struct ElementPlace
 {
     PDEElement element = nullptr;
-    int index = -1;
+    int index = NO_INDEX;
     PDEContent content = nullptr;
     ContainerPath containerPath;
 };
@@ -37,6 +39,11 @@ PDEElement findElementAt(PDEContent pageContent, const ContainerPath& path, int 
 
 /// The outermost of the containers along `path` that has one of the tags.
 std::optional<ElementPlace> findEnclosingContainer(PDEContent pageContent, const ContainerPath& path, TagList tags);
+
+inline std::optional<ElementPlace> findEnclosingSpotObject(PDEContent pageContent, const ContainerPath& path)
+{
+    return findEnclosingContainer(pageContent, path, {&TAG_OBJECT, 1});
+}
 
 /// The content of the topmost container with the tag, at any depth, or null.
 PDEContent findContainerContentByTag(PDEContent content, std::string_view tag);

@@ -1,6 +1,7 @@
 #include "covers.h"
 
 #include "pathsegments.h"
+#include "tags.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,6 +11,7 @@ namespace {
 /// How far, in points, a clip may stick out of a shape and still count as lying within it: producers round.
 constexpr double ROUNDING_SLACK = 0.05;
 
+constexpr std::size_t CORNER_COUNT = 4;
 using Corners = std::vector<ASFixedPoint>;
 
 /// Anchors and control points: the outline never leaves their convex hull.
@@ -60,9 +62,9 @@ Corners rectangleCorners(const PathSegments& outline)
         else if (&segment != &outline.back() || segment.op != PathOp::ClosePath)
             return {};
     }
-    if (corners.size() == 5 && corners.back() == corners.front())
+    if (corners.size() == CORNER_COUNT + 1 && corners.back() == corners.front())
         corners.pop_back();
-    if (corners.size() != 4)
+    if (corners.size() != CORNER_COUNT)
         return {};
 
     const ASFixedPoint across{corners[2].h, corners[0].v};
@@ -83,7 +85,7 @@ Corners imageCorners(PDEElement image)
 /// Closed, in page space. Empty for a text.
 PathSegments clipOutline(PDEElement clipElement)
 {
-    if (PDEObjectGetType(clipElement) != ElementType::Path)
+    if (!isPath(clipElement))
         return {};
     PathSegments outline = expandRectangles(readPageSegments(clipElement));
     if (!outline.empty() && outline.back().op != PathOp::ClosePath)

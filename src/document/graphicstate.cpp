@@ -1,10 +1,14 @@
 #include "graphicstate.h"
 
+Ref<PDEColorSpace> createDeviceSpace(std::string_view name)
+{
+    return Ref(PDEColorSpaceCreateFromName(ASAtomFromString(name)));
+}
+
 ColorSpec makeRGBColorSpec(const RGBColor& color)
 {
     const auto component = [](double value) { return FloatToASFixed(value / RGB_MAX); };
-    return {Ref(PDEColorSpaceCreateFromName(ASAtomFromString("DeviceRGB"))),
-            {component(color.r), component(color.g), component(color.b)}};
+    return {createDeviceSpace("DeviceRGB"), {component(color.r), component(color.g), component(color.b)}};
 }
 
 Ref<PDEExtGState> createOverprintState(PDDoc document, bool overprint)
@@ -16,10 +20,11 @@ Ref<PDEExtGState> createOverprintState(PDDoc document, bool overprint)
 
 GraphicState::GraphicState(const ColorSpec& color)
 {
+    constexpr ASFixed USUAL_MITER_LIMIT = 10 * fixedOne;
     wasSetFlags = FILL_SPACE_WAS_SET | FILL_VALUE_WAS_SET | STROKE_SPACE_WAS_SET | STROKE_VALUE_WAS_SET |
                   LINE_WIDTH_WAS_SET | MITER_LIMIT_WAS_SET | FLATNESS_WAS_SET | EXT_GSTATE_WAS_SET;
     lineWidth = fixedOne;
-    miterLimit = 10 * fixedOne;
+    miterLimit = USUAL_MITER_LIMIT;
     flatness = fixedOne;
     setColor(color);
 }

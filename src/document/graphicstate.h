@@ -10,6 +10,9 @@ struct ColorSpec
     decltype(PDEColorSpec::value) value{};
 };
 
+/// DeviceRGB or DeviceCMYK.
+Ref<PDEColorSpace> createDeviceSpace(std::string_view name);
+
 /// The colour of an editing mark, in DeviceRGB.
 ColorSpec makeRGBColorSpec(const RGBColor& color);
 

@@ -1,5 +1,6 @@
 #include "guard.h"
 
+#include "hostcursor.h"
 #include "logutil/logutil.h"
 #include "sdk.h"
 
@@ -47,7 +48,7 @@ void reportCurrentFailure() noexcept
 {
     logCurrentFailure();
     quietly([] {
-        AVSysSetCursor(AVSysGetStandardCursor(ARROW_CURSOR));
+        showHostCursor(ARROW_CURSOR);
         AVAlertNote(describeCurrentFailure());
     });
 }

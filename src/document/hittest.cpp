@@ -45,7 +45,7 @@ bool isInsideClip(PDEElement element, ASFixedPoint point)
     bool hasPath = false;
     for (int index = 0; index < count; ++index) {
         const PDEElement part = PDEClipGetElem(clip, index);
-        if (PDEObjectGetType(part) != ElementType::Path)
+        if (!isPath(part))
             continue;
         if (!isElementAtPoint(part, point))
             return false;
@@ -75,7 +75,7 @@ std::optional<ElementPlace> findTopmost(PDEContent content, ASFixedPoint point,
     return walkBackward(content, [&](const ElementPlace& place) {
         if (!isVisibleInOC(place.element))
             return Walk::Pass;
-        if (PDEObjectGetType(place.element) == ElementType::Container)
+        if (isContainer(place.element))
             return isNearBox(PDEElementGetBBox(place.element), point, BEYOND_HIT_SLACK) ? Walk::Enter : Walk::Pass;
         return isHit(place.element) ? Walk::Stop : Walk::Pass;
     });

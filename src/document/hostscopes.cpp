@@ -1,7 +1,8 @@
 #include "hostscopes.h"
 
+#include "comenvironment.h"
 #include "guard.h"
-#include "pagecontent.h"
+#include "hostcursor.h"
 
 namespace {
 
@@ -11,14 +12,14 @@ int waitCursorDepth = 0;
 
 WaitCursor::WaitCursor()
 {
-    AVSysSetCursor(AVSysGetStandardCursor(WAIT_CURSOR));
+    showHostCursor(WAIT_CURSOR);
     ++waitCursorDepth;
 }
 
 WaitCursor::~WaitCursor()
 {
     if (--waitCursorDepth == 0)
-        quietly([] { AVSysSetCursor(AVSysGetStandardCursor(ARROW_CURSOR)); });
+        quietly([] { showHostCursor(ARROW_CURSOR); });
 }
 
 UndoOperation::UndoOperation(AVDoc document) : m_document(document)

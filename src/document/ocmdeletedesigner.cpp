@@ -2,7 +2,6 @@
 
 #include "guard.h"
 #include "logutil/logutil.h"
-#include "pagecontent.h"
 
 bool OCMDeleteDesigner::collectTargets()
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pagecontent.h"
 #include "zqjundo.h"
 
 #include <exception>
@@ -7,7 +8,7 @@
 /// A spot object found on a page.
 struct deleteTarget : ElementPlace
 {
-    int pageNumber = -1;
+    int pageNumber = NO_PAGE;
 };
 
 /// The Delete All Added Objects tool's engine. One designer serves one run.

@@ -30,7 +30,7 @@ EditTarget OCMEditDesigner::findTargetAt(const PageContent& page, ASFixedPoint p
     if (!hit)
         return {};
 
-    const auto spotObject = findEnclosingContainer(page.content(), hit->containerPath, {&TAG_OBJECT, 1});
+    const auto spotObject = findEnclosingSpotObject(page.content(), hit->containerPath);
     EditTarget target{spotObject.value_or(*hit), spotObject.has_value(), page.number()};
     if (spotObject)
         target.container = std::exchange(target.element, hit->element);

@@ -8,7 +8,7 @@
 struct EditTarget : ElementPlace
 {
     bool inSpotObject = false;
-    int pageNumber = -1;
+    int pageNumber = NO_PAGE;
     PDEContainer container = nullptr; ///< that spot object
 };
 

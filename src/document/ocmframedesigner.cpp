@@ -1,7 +1,6 @@
 #include "ocmframedesigner.h"
 
 #include "logutil/logutil.h"
-#include "pagecontent.h"
 #include "pathsegments.h"
 #include "separation.h"
 #include "viewmetrics.h"

@@ -1,13 +1,12 @@
 #pragma once
 
+#include "pagecontent.h"
 #include "zqjundo.h"
 
 /// The Whole Page tool's engine: covers pages of the active document. Its page numbers start at 1.
 class OCMFrameDesigner
 {
 public:
-    static constexpr int NO_PAGE = -1;
-
     /// Puts a spot object over the page's crop box, above everything else.
     bool createFrame(int pageNumber);
 

@@ -32,7 +32,7 @@ ObjectTarget OCMObjectDesigner::collectTargetsAt(const PageContent& page, ASFixe
         findTopmost(page.content(), point, [point](PDEElement element) { return hitTestElement(element, point); });
     if (!hit)
         return {};
-    if (findEnclosingContainer(page.content(), hit->containerPath, {&TAG_OBJECT, 1}))
+    if (findEnclosingSpotObject(page.content(), hit->containerPath))
         hit->element = nullptr;
     return {*hit, page.number()};
 }

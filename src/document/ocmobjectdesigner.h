@@ -8,7 +8,7 @@
 /// existing spot object.
 struct ObjectTarget : ElementPlace
 {
-    int pageNumber = -1;
+    int pageNumber = NO_PAGE;
 };
 
 /// The Object tool's engine: puts a spot object right over a text, path, image or form, which stays as it is.

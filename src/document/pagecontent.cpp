@@ -34,7 +34,7 @@ PageContent::~PageContent()
     quietly([this] { PDPageReleasePDEContent(handle()); });
 }
 
-void PageContent::commit() const
+void Page::commit() const
 {
     PDPageSetPDEContent(handle());
     PDPageNotifyContentsDidChange(handle());

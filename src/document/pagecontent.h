@@ -3,6 +3,8 @@
 #include "comenvironment.h"
 #include "sdk.h"
 
+inline constexpr int NO_PAGE = -1;
+
 /// The host's active document. Raises ERROR_UNEXPECTED when there is none.
 AVDoc activeDocument();
 
@@ -26,8 +28,10 @@ public:
     int number() const { return m_number; }
 
     ASFixedRect cropBox() const { return PDPageGetCropBox(m_page); }
-    ASFixedRect mediaBox() const { return PDPageGetMediaBox(m_page); }
     int rotation() const { return PDPageGetRotate(m_page); }
+
+    /// Sets the page's content back on it and announces the change. Cheap: the host writes it when it needs it.
+    void commit() const;
 
 private:
     PDDoc m_document;
@@ -43,9 +47,6 @@ public:
     ~PageContent();
 
     PDEContent content() const { return m_content; }
-
-    /// Sets the content back on the page and announces the change. Cheap: the host writes it when it needs it.
-    void commit() const;
 
 private:
     PDEContent m_content = PDPageAcquirePDEContent(handle());

@@ -1,7 +1,7 @@
 #include "separation.h"
 
+#include "comenvironment.h"
 #include "logutil/logutil.h"
-#include "pagecontent.h"
 
 #include <vector>
 
@@ -21,6 +21,7 @@ struct Alternate
 constexpr std::string_view THREE_COMPONENT_TEXT = "{1.0 exch sub 1.0 1.0}";
 constexpr std::string_view FOUR_COMPONENT_TEXT = "{1.0 exch sub 0.0 0.0 0.0}";
 constexpr int EXPONENTIAL_FUNCTION = 2;
+const Numbers D50_WHITE_POINT{0.964203f, 1, 0.824905f};
 
 Ref<CosObj> createNumberArray(CosDoc document, const Numbers& numbers)
 {
@@ -38,7 +39,7 @@ void put(CosObj dictionary, std::string_view key, CosObj value)
 Ref<PDEColorSpace> createLabColorSpace(CosDoc document)
 {
     const Ref parameters(CosNewDict(document));
-    put(parameters, "WhitePoint", createNumberArray(document, {0.964203f, 1, 0.824905f}));
+    put(parameters, "WhitePoint", createNumberArray(document, D50_WHITE_POINT));
     put(parameters, "Range", createNumberArray(document, {LAB_AB_MIN, LAB_AB_MAX, LAB_AB_MIN, LAB_AB_MAX}));
     put(parameters, "BlackPoint", createNumberArray(document, {0, 0, 0}));
 
@@ -46,11 +47,6 @@ Ref<PDEColorSpace> createLabColorSpace(CosDoc document)
     CosArrayAppend(array, Ref(CosNewName(document, ASAtomFromString("Lab"))));
     CosArrayAppend(array, parameters);
     return Ref(PDEColorSpaceCreateFromCosObj(array));
-}
-
-Ref<PDEColorSpace> createDeviceSpace(std::string_view name)
-{
-    return Ref(PDEColorSpaceCreateFromName(ASAtomFromString(name)));
 }
 
 /// A straight line from the alternate's white at tint 0 to the colour at tint 1.

@@ -4,7 +4,7 @@
 
 std::string_view tagOf(PDEElement element)
 {
-    if (PDEObjectGetType(element) != ElementType::Container)
+    if (!isContainer(element))
         return {};
     return ASAtomGetString(PDEContainerGetMCTag(element));
 }
@@ -28,11 +28,11 @@ Ref<PDEContainer> wrapInTaggedContainer(PDEElement element, std::string_view tag
 
 PDEPath pathInContainer(PDEElement container)
 {
-    if (PDEObjectGetType(container) != ElementType::Container)
+    if (!isContainer(container))
         return nullptr;
     const PDEContent content = PDEContainerGetContent(container);
     if (PDEContentGetNumElems(content) == 0)
         return nullptr;
     const PDEElement first = PDEContentGetElem(content, 0);
-    return PDEObjectGetType(first) == ElementType::Path ? first : nullptr;
+    return isPath(first) ? first : nullptr;
 }

@@ -38,6 +38,16 @@ inline constexpr TagList MARK_TAGS = TagList(EDITING_MARK_TAGS).first(std::size(
 inline constexpr std::string_view OBJECT_AND_MARK_TAG_LIST[] = {
     TAG_ANCHOR_POINT, TAG_HANDLE_V, TAG_HANDLE_Y, TAG_WHISKER_V, TAG_WHISKER_Y, TAG_FRAME_LINE, TAG_OBJECT};
 
+inline bool isContainer(PDEElement element)
+{
+    return PDEObjectGetType(element) == ElementType::Container;
+}
+
+inline bool isPath(PDEElement element)
+{
+    return PDEObjectGetType(element) == ElementType::Path;
+}
+
 /// Empty for an element that is no container.
 std::string_view tagOf(PDEElement element);
 

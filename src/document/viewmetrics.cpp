@@ -42,7 +42,7 @@ bool isNearStartPoint(ASFixedPoint start, ASFixedPoint point)
 
 int displayScalePercent()
 {
-    constexpr int SMALLEST = 100, LARGEST = 300, SNAP = 10;
+    constexpr int SMALLEST = UNSCALED_PERCENT, LARGEST = 300, SNAP = 10;
 
     if (AVAppGetPreference(AVPreference::AutomaticDisplayScale) != 0)
         return SMALLEST;

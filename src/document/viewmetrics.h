@@ -13,5 +13,7 @@ float activeZoom();
 /// Whether `point` is near enough to `start` to close an outline. The tolerance shrinks as the view zooms in.
 bool isNearStartPoint(ASFixedPoint start, ASFixedPoint point);
 
+inline constexpr int UNSCALED_PERCENT = 100;
+
 /// The host's display scale in percent: 100, 300, or a value from 110 to 290.
 int displayScalePercent();

@@ -47,7 +47,7 @@ bool fitsPage(const ZQJUndoData& entry, Exchange exchange, PDEContent pageConten
     if (path.empty())
         return true;
     const PDEElement parent = findElementAt(pageContent, {path.begin(), path.end() - 1}, path.back());
-    return parent && PDEObjectGetType(parent) == ElementType::Container;
+    return parent && isContainer(parent);
 }
 
 void replayEntry(ZQJUndoData& entry, UndoGroup group, Direction direction)

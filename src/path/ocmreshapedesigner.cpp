@@ -152,10 +152,10 @@ void OCMReshapeDesigner::drawMarks(const PageContent& page)
 
 void OCMReshapeDesigner::removeMarks()
 {
-    if (m_markedPage < 0)
+    if (m_markedPage == NO_PAGE)
         return;
     const PageContent page(currentDocument(), m_markedPage);
     OCMReshapeDrafter::removeMarks(page);
     page.commit();
-    m_markedPage = -1;
+    m_markedPage = NO_PAGE;
 }

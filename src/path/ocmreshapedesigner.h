@@ -113,7 +113,7 @@ private:
     void makeAnchorCorner(std::size_t position);
 
     OCMReshapeDrafter m_drafter;
-    int m_markedPage = -1; ///< the page that may carry marks
+    int m_markedPage = NO_PAGE; ///< the page that may carry marks
 
     ReshapeTargetInfo m_hitTarget;
     ReshapeTargetInfo m_target;         ///< the selected object as it stands on the page

@@ -14,8 +14,7 @@ ReshapeTargetInfo targetAt(const PageContent& page, const ElementPlace& containe
 /// The host's own slack is in points. Zoomed in on a traced outline, it would reach over several anchors.
 bool hitTestPath(PDEElement element, ASFixedPoint point, ASFixed slack)
 {
-    return PDEObjectGetType(element) == ElementType::Path && isNearBox(PDEElementGetBBox(element), point, slack) &&
-           hitTestShape(element, point);
+    return isPath(element) && isNearBox(PDEElementGetBBox(element), point, slack) && hitTestShape(element, point);
 }
 
 } // namespace

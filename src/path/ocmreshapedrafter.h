@@ -11,9 +11,9 @@ struct ReshapeTargetInfo
     Ref<PDEPath> element{}; ///< the path that was hit
     Ref<PDEContainer> container{};
     std::string_view tag{}; ///< the container's
-    int index = -1;         ///< of the container in its content
+    int index = NO_INDEX;   ///< of the container in its content
     ContainerPath containerPath{};
-    int pageNumber = -1;
+    int pageNumber = NO_PAGE;
 };
 
 /// The Reshape tool's work on a page: finds objects and marks, puts an edited object in its place, and draws the

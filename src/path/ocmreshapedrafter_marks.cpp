@@ -53,7 +53,7 @@ MarkStyle pointStyle(float rimWidth, const RGBColor& fill, const RGBColor& rim)
 void drawMark(const PageContent& page, std::string_view tag, const PathSegments& shape, const MarkStyle& style)
 {
     for (const auto& [paintOp, state] : style)
-        PDEContentAddElem(page.content(), AFTER_LAST, wrapInTaggedContainer(createPath(shape, paintOp, state), tag));
+        appendElement(page.content(), wrapInTaggedContainer(createPath(shape, paintOp, state), tag));
 }
 
 /// It starts in the middle of its left side.
@@ -89,7 +89,7 @@ ASFixedPoint OCMReshapeDrafter::getMarkAnchor(PDEPath square)
 
 void OCMReshapeDrafter::updateMarkSizes()
 {
-    const int wholeDisplayScale = displayScalePercent() / 100;
+    const int wholeDisplayScale = displayScalePercent() / UNSCALED_PERCENT;
     const float magnification = activeZoom() * static_cast<float>(wholeDisplayScale);
     m_anchorHalfSize = RESHAPE_ANCHOR_HALF_SIZE / magnification;
     m_handleRadius = RESHAPE_HANDLE_RADIUS / magnification;

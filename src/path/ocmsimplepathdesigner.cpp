@@ -2,7 +2,6 @@
 
 #include "hostscopes.h"
 #include "logutil/logutil.h"
-#include "pagecontent.h"
 #include "zqjundo.h"
 
 namespace {
@@ -33,7 +32,6 @@ int heightOf(const AVDevRect& rect)
 ASFixed zoomToFit(const AVDevRect& bounds, const AVDevRect& aperture, ASFixed zoom)
 {
     constexpr double SHARE_OF_APERTURE = 0.7;
-    constexpr double MIN_ZOOM = 0.01, MAX_ZOOM = 64.0;
 
     const auto ratio = [](int room, int extent) { return static_cast<double>(room) / std::max(extent, 1); };
     const double fit = std::min(ratio(widthOf(aperture), widthOf(bounds)), ratio(heightOf(aperture), heightOf(bounds)));

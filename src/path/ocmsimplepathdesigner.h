@@ -2,6 +2,7 @@
 
 #include "contentwalk.h"
 #include "ocmsimplepathdrafter.h"
+#include "pagecontent.h"
 
 #include <string>
 #include <vector>
@@ -11,9 +12,9 @@ struct TargetPathElementStruct
 {
     Ref<PDEPath> element{};        ///< the very path that the object's container holds
     Ref<PDEPath> outlineElement{}; ///< its selection outline
-    int containerIndex = -1;
+    int containerIndex = NO_INDEX;
     ContainerPath containerPath{};
-    int pageNumber = -1;
+    int pageNumber = NO_PAGE;
     std::string outlineTag{}; ///< of the container that holds the outline; empty when there is none
 };
 

@@ -10,7 +10,7 @@
 namespace platform {
 namespace {
 
-constexpr char SEPARATOR = '/';
+constexpr char FOREIGN_SEPARATOR = '\\';
 
 /// The base-directory convention has relative values ignored.
 std::string absolutePathIn(const char* variable)
@@ -66,10 +66,17 @@ std::string executableFolder()
     return std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path();
 }
 
+bool isSeparatorAt(std::string_view path, std::size_t position)
+{
+    constexpr unsigned char FIRST_NON_ASCII = 0x80;
+    const bool followsLeadByte = position > 0 && static_cast<unsigned char>(path[position - 1]) >= FIRST_NON_ASCII;
+    return path[position] == SEPARATOR || (path[position] == FOREIGN_SEPARATOR && !followsLeadByte);
+}
+
 std::string nativePath(std::string_view path)
 {
     std::string native(path);
-    std::ranges::replace(native, '\\', SEPARATOR);
+    std::ranges::replace(native, FOREIGN_SEPARATOR, SEPARATOR);
     return native;
 }
 

@@ -15,6 +15,12 @@ std::string systemFolder();
 /// The folder of the running program, which is the host. Empty when the system does not tell.
 std::string executableFolder();
 
+inline constexpr char SEPARATOR = '/';
+
+/// For a path that may be in a double-byte code page, where a backslash after a non-ASCII byte is the second half of a
+/// letter and separates nothing.
+bool isSeparatorAt(std::string_view path, std::size_t position);
+
 /// `path` with the system's own separators.
 std::string nativePath(std::string_view path);
 

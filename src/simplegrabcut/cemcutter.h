@@ -54,9 +54,9 @@ struct CEMboundingBox
 
 /// Finds the outlines of the objects inside one target area. The same calls always give the same outlines.
 ///
-/// Failures are logged and thrown as the error routine's integer codes: -9 for a call out of order, -10 for a bad
-/// argument, -8 for an area that is too small, -5 for one that is too large or for exhausted memory, and -6 for a
-/// segmentation that failed.
+/// Failures are logged and thrown as the error routine's codes: ERROR_CUTTER_STATE for a call out of order,
+/// ERROR_CUTTER_ARGUMENT, ERROR_TARGET_TOO_SMALL, ERROR_OUT_OF_MEMORY (also for an area that is too large) and
+/// ERROR_SEGMENTATION_FAILED.
 class CEMCutter
 {
 public:

@@ -186,7 +186,9 @@ void SimpleGrabCut::constructGCGraph(GCGraph<double>& graph)
     CV_Assert(m_hasLearned);
     const size_t rows = m_roi.height;
     const size_t columns = m_roi.width;
-    graph.create(rows * columns, 2 * (4 * rows * columns + 2 - 3 * (rows + columns)));
+    const size_t straightPairs = rows * (columns - 1) + (rows - 1) * columns;
+    const size_t diagonalPairs = 2 * (rows - 1) * (columns - 1);
+    graph.create(rows * columns, 2 * (straightPairs + diagonalPairs));
     m_vertexIndex.create(m_roi.size());
     m_vertexIndex = NO_VERTEX;
 

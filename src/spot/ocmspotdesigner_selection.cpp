@@ -21,8 +21,7 @@ Walk hitTestContainer(PDEContainer container, ASFixedPoint point)
 std::optional<ElementPlace> hitTestContent(PDEContent content, ASFixedPoint point)
 {
     return walkBackward(content, [point](const ElementPlace& place) {
-        const bool isContainer = PDEObjectGetType(place.element) == ElementType::Container;
-        return isContainer ? hitTestContainer(place.element, point) : Walk::Pass;
+        return isContainer(place.element) ? hitTestContainer(place.element, point) : Walk::Pass;
     });
 }
 

@@ -115,6 +115,6 @@ void OCMSpotDrafter::setColorRGB(PDEPath path, const RGBColor& color)
 void OCMSpotDrafter::setPathVisible(PDEContent content, int index, bool visible)
 {
     const PDEElement element = PDEContentGetElem(content, index);
-    if (PDEObjectGetType(element) == ElementType::Path)
+    if (isPath(element))
         PDEPathSetPaintOp(element, visible ? PaintOp::FillAndStroke : PaintOp::None);
 }

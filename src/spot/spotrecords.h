@@ -1,7 +1,7 @@
 #pragma once
 
-#include "comsettings.h"
 #include "contentwalk.h"
+#include "pagecontent.h"
 
 #include <string>
 #include <vector>
@@ -23,8 +23,8 @@ enum class MarkerKind
 /// deletions, and then by one Contour for each path of the cut that it caused.
 struct MarkerInfo
 {
-    int elementIndex = -1; ///< of a dot's or a line's path in the marker container
-    ASFixed x1 = 0;        ///< the centre of a dot, the start of a line
+    int elementIndex = NO_INDEX; ///< of a dot's or a line's path in the marker container
+    ASFixed x1 = 0;              ///< the centre of a dot, the start of a line
     ASFixed y1 = 0;
     ASFixed x2 = 0; ///< the end of a line, otherwise the first point again
     ASFixed y2 = 0;
@@ -51,10 +51,10 @@ struct SimpleTargetElementStruct
 {
     Ref<PDEPath> element{};       ///< the very path in the object's container; null when nothing was found
     Ref<PDEPath> strokeElement{}; ///< its selection outline, when it has one
-    int index = -1;               ///< of the object's container in `content`
+    int index = NO_INDEX;         ///< of the object's container in `content`
     PDEContent content = nullptr; ///< borrowed
     ContainerPath path{};         ///< from the page content down to `content`
-    int pageNumber = -1;
+    int pageNumber = NO_PAGE;
     std::string strokeTag{}; ///< of the container that holds the selection outline
 };
 

@@ -3,7 +3,7 @@
 // What follows the pointer while the button is down. It is drawn on the view and not into the page, so the next
 // redraw erases it. A host that fails to draw it says why in an alert, and the work goes on.
 
-#include "comenvironment.h"
+#include "comcolorinfo.h"
 #include "sdk.h"
 
 void drawFeedbackPoint(AVPageView view, ASFixedPoint point, const RGBColor& color);

@@ -1,6 +1,7 @@
 #include "ucmcursor.h"
 
 #include "comenvironment.h"
+#include "hostcursor.h"
 #include "platformfiles.h"
 #include "platformpaths.h"
 
@@ -59,7 +60,7 @@ void UCMCursor::setCursor(UCMCursorCode code) const
 
 void UCMCursor::setStandardCursor(UCMCursorCode code)
 {
-    AVSysSetCursor(AVSysGetStandardCursor(code == CURSOR_BUSY ? WAIT_CURSOR : ARROW_CURSOR));
+    showHostCursor(code == CURSOR_BUSY ? WAIT_CURSOR : ARROW_CURSOR);
 }
 
 AVCursor UCMCursor::findCursor(UCMCursorCode code) const

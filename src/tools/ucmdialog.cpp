@@ -1,10 +1,17 @@
 #include "ucmdialog.h"
 
 #include "hostmodal.h"
+#include "pictures.h"
 #include "toolregistry.h"
 
 #include <wx/intl.h>
 #include <wx/settings.h>
+
+namespace {
+
+constexpr RGBColor WINDOW_GREY{240, 240, 240};
+
+} // namespace
 
 UCMDialog::UCMDialog(wxWindow* parent, const wxString& title)
     : wxFrame(parent, wxID_ANY, title, wxDefaultPosition, wxDefaultSize,
@@ -13,7 +20,7 @@ UCMDialog::UCMDialog(wxWindow* parent, const wxString& title)
     SetFont(windowFont());
     // A dark theme writes light text, which could not be read on our grey.
     if (!wxSystemSettings::GetAppearance().IsDark())
-        SetOwnBackgroundColour({240, 240, 240});
+        SetOwnBackgroundColour(toColour(WINDOW_GREY));
     Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { onClose(); });
 
     setAspectMask(ASPECT_SPOT_COLOR_LIST | ASPECT_ENVIRONMENT_SETTING | ASPECT_UNDO_REDO);

@@ -27,6 +27,8 @@ protected:
     /// Adds the colour, tint and overprint controls to a vertical sizer, showing getColorSetting(). A window that
     /// calls it overrides the two hooks below.
     void createSpotColorControls(wxSizer* sizer);
+    /// The same controls in a frame with a title.
+    wxSizer* createObjectColorGroup();
     /// The tool's colour choice, from the settings store.
     virtual ToolColorSetting getColorSetting() const { return {}; }
     /// Stores the tool's colour choice. Called at once for every change, also for each valid tint that is typed.

@@ -48,6 +48,13 @@ void UCMDialog::createSpotColorControls(wxSizer* sizer)
     restoreColorSelection();
 }
 
+wxSizer* UCMDialog::createObjectColorGroup()
+{
+    auto* group = new GroupBox(this, _("Object Color"));
+    createSpotColorControls(group);
+    return group;
+}
+
 void UCMDialog::updateSpotColorList()
 {
     m_spotColorCombo->Clear();

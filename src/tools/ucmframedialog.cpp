@@ -12,14 +12,14 @@ UCMFrameDialog::UCMFrameDialog(wxWindow* parent, const wxString& title) : UCMMet
 
 void UCMFrameDialog::adjustCursor(AVPageView pageView, int x, int y)
 {
-    const bool overPage = pageToPickAt(pageView, x, y) != OCMFrameDesigner::NO_PAGE;
+    const bool overPage = pageToPickAt(pageView, x, y) != NO_PAGE;
     m_cursor->setCursor(overPage ? CURSOR_OVER_PAGE : CURSOR_NOTHING_TO_PICK);
 }
 
 void UCMFrameDialog::onClick(AVPageView pageView, int x, int y)
 {
     const int page = pageToPickAt(pageView, x, y);
-    if (page == OCMFrameDesigner::NO_PAGE)
+    if (page == NO_PAGE)
         return;
     m_designer.createFrame(page);
     m_designer.registerUndo();
@@ -27,7 +27,7 @@ void UCMFrameDialog::onClick(AVPageView pageView, int x, int y)
 
 int UCMFrameDialog::pageToPickAt(AVPageView pageView, int x, int y) const
 {
-    return isManual() ? m_designer.getPageNumberAt(pageView, x, y) : OCMFrameDesigner::NO_PAGE;
+    return isManual() ? m_designer.getPageNumberAt(pageView, x, y) : NO_PAGE;
 }
 
 void UCMFrameDialog::runOnPages(const std::vector<int>& pages)

@@ -55,13 +55,6 @@ void UCMFreeDialog::onLineColorSelected()
     environment().setFreeLineColorIndex(m_lineColorCombo->GetSelection());
 }
 
-wxSizer* UCMFreeDialog::createObjectColorGroup()
-{
-    auto* group = new GroupBox(this, _("Object Color"));
-    createSpotColorControls(group);
-    return group;
-}
-
 void UCMFreeDialog::doSelectPhase()
 {
     if (m_eventCode == EVENT_MOUSE_DOWN)

@@ -19,7 +19,6 @@ public:
 
 private:
     wxSizer* createLineColorControls();
-    wxSizer* createObjectColorGroup();
     void onLineColorSelected();
 
     ToolColorSetting getColorSetting() const override { return environment().getFreeToolColor(); }

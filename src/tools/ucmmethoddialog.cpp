@@ -61,10 +61,7 @@ void UCMMethodDialog::createPageRangeControls(wxSizer* sizer)
     m_pageRangeLabel = createLabel(this, _("Page Range:"));
     m_pageRangeRadios = {createRadio(_("All Pages"), wxRB_GROUP), createRadio(_("Odd Pages Only")),
                          createRadio(_("Even Pages Only")), createRadio(_("Pages:"))};
-    m_pagesText = new CustomTextCtrl(this, wxID_ANY, {}, wxDefaultPosition, {PAGES_TEXT_WIDTH, wxDefaultCoord}, 0,
-                                     CustomNumericValidator(NUMERIC_FLAG_PAGE_RANGE));
-    m_pagesText->allowOnly(
-        [](const wxString& text) { return CustomNumericValidator(NUMERIC_FLAG_PAGE_RANGE).isAllowedText(text); });
+    m_pagesText = createNumericText(this, NUMERIC_FLAG_PAGE_RANGE, PAGES_TEXT_WIDTH);
     m_pagesText->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { storeSettings(); });
 
     const auto [all, odd, even, typed] = m_pageRangeRadios;

@@ -14,7 +14,7 @@ constexpr int GAP_BELOW_BUTTONS = 14;
 
 PictureChoice::Option modeOption(const wxString& tip, const std::string& picture)
 {
-    return {tip, picture + "-2n.png", picture + "-4n.png", picture + "-2r.png", picture + "-4r.png"};
+    return {tip, picture + "-2", picture + "-4"};
 }
 
 bool isHandle(std::string_view tag)

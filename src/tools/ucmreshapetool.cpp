@@ -34,7 +34,7 @@ void UCMReshapeTool::onZoomChanged()
 void UCMReshapeTool::trackMouse(AVPageView pageView, int x, int y, UCMModifierFlags modifiers)
 {
     const int previousPage = std::exchange(m_pageNumber, AVPageViewGetPageNum(pageView));
-    if (previousPage >= 0 && previousPage != m_pageNumber) {
+    if (previousPage != NO_PAGE && previousPage != m_pageNumber) {
         resetWork();
         return;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pagecontent.h"
 #include "ucmeventtool.h"
 
 /// Reshape Object: edits the anchors and handles of a spot object, on one page at a time.
@@ -19,6 +20,6 @@ private:
     void trackMouse(AVPageView pageView, int x, int y, UCMModifierFlags modifiers) override;
     void onDrag(const MouseDrag& drag) override;
 
-    /// The page of the last click, or -1.
-    int m_pageNumber = -1;
+    /// The page of the last click.
+    int m_pageNumber = NO_PAGE;
 };

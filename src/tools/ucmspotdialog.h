@@ -73,7 +73,7 @@ private:
     // Picking spot objects (ucmspotdialog_selection.cpp). While there is a selection there is no target area, and
     // the designer's page is the selection's.
     void toggleTarget(SimpleTargetElementStruct target);
-    /// Its position in the selection, or -1.
+    /// Its position in the selection, or NO_INDEX.
     int findSelectedTarget(const SimpleTargetElementStruct& target) const;
     void selectTarget(SimpleTargetElementStruct target);
     void validateSelection();
@@ -109,7 +109,6 @@ private:
     void createControls();
     wxSizer* createCountRow();
     wxSizer* createMarkingBox();
-    wxSizer* createColorBox();
     wxSizer* createButtonColumn();
     wxWindow* createMenuButton();
 

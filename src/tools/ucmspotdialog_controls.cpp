@@ -20,7 +20,7 @@ constexpr int BUTTON_GROUP_GAP = 40;
 
 PictureChoice::Option pictureOption(const wxString& tip, const std::string& picture)
 {
-    return {tip, picture + "-1n.png", picture + "-2n.png", picture + "-1r.png", picture + "-2r.png"};
+    return {tip, picture + "-1", picture + "-2"};
 }
 
 } // namespace
@@ -37,7 +37,7 @@ void UCMSpotDialog::createControls()
     settings->Add(createCountRow(), columnItem(BLOCK_BORDER));
     settings->Add(createMarkingBox(), columnItem().Expand());
     settings->AddSpacer(WINDOW_BORDER);
-    settings->Add(createColorBox(), columnItem().Expand());
+    settings->Add(createObjectColorGroup(), columnItem().Expand());
 
     auto* columns = new wxBoxSizer(wxHORIZONTAL);
     columns->Add(settings, wxSizerFlags().Border(wxALL, BLOCK_BORDER));
@@ -87,13 +87,6 @@ wxSizer* UCMSpotDialog::createMarkingBox()
     for (wxCheckBox* check : {m_showContourCheck, m_previewCheck, m_focalCorrectionCheck, m_keepDotLineCheck})
         m_markingBox->Add(check, columnItem());
     return m_markingBox;
-}
-
-wxSizer* UCMSpotDialog::createColorBox()
-{
-    auto* box = new GroupBox(this, _("Object Color"));
-    createSpotColorControls(box);
-    return box;
 }
 
 wxSizer* UCMSpotDialog::createButtonColumn()

@@ -31,7 +31,7 @@ void UCMSpotDialog::toggleTarget(SimpleTargetElementStruct target)
         return;
 
     const int selected = findSelectedTarget(target);
-    if (selected < 0) {
+    if (selected == NO_INDEX) {
         selectTarget(std::move(target));
     } else if (m_selectedTargets.size() == 1) {
         clearSelection();
@@ -46,7 +46,7 @@ int UCMSpotDialog::findSelectedTarget(const SimpleTargetElementStruct& target) c
     const auto selected = std::ranges::find_if(m_selectedTargets, [&](const SimpleTargetElementStruct& entry) {
         return entry.index == target.index && entry.path == target.path;
     });
-    return selected == m_selectedTargets.end() ? -1 : static_cast<int>(selected - m_selectedTargets.begin());
+    return selected == m_selectedTargets.end() ? NO_INDEX : static_cast<int>(selected - m_selectedTargets.begin());
 }
 
 void UCMSpotDialog::selectTarget(SimpleTargetElementStruct target)

@@ -108,9 +108,7 @@ bool UCMTool::isExcludedTool(AVTool tool)
 
 void UCMTool::onActivate()
 {
-    const Page page(AVDocGetPageView(currentDocument()));
-    PDPageSetPDEContent(page.handle());
-    PDPageNotifyContentsDidChange(page.handle());
+    Page(AVDocGetPageView(currentDocument())).commit();
 }
 
 void UCMTool::showDialog()

@@ -2,7 +2,6 @@
 
 #include "pdffixture.h"
 #include "testhost.h"
-#include "toolregistry.h"
 #include "ucmeventtool.h"
 
 #include <wx/app.h>

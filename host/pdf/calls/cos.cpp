@@ -74,9 +74,9 @@ PDEColorSpace newColorSpace(CosValue array)
     const std::string family = array.items.empty() ? "" : array.items.front().text;
     auto space = std::make_shared<ColorSpace>();
     space->isTint = family == "/Separation";
-    if (family == "/Lab" || family == "/CalRGB")
+    if (family == "/Lab")
         space->components = 3;
-    else if (family == "/Separation" || family == "/CalGray")
+    else if (family == "/Separation")
         space->components = 1;
     else
         throw HostError("A colour space of that family cannot be made.");

@@ -45,11 +45,6 @@ void PDPageRelease(PDPage page)
     resolve<Page>(page).releasePage();
 }
 
-ASFixedRect PDPageGetMediaBox(PDPage page)
-{
-    return toFixed(geometryOf(page).mediaBox);
-}
-
 ASFixedRect PDPageGetCropBox(PDPage page)
 {
     return toFixed(geometryOf(page).cropBox);

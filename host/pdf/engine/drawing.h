@@ -3,7 +3,8 @@
 // Pages as pixels, on white. A damaged page is drawn as far as it goes, and an endless one for a
 // limited time.
 
-#include "pdfdocument.h"
+#include "pdfrecords.h"
+#include "sdkdocument.h"
 
 namespace host::pdf {
 

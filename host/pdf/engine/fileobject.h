@@ -29,7 +29,6 @@ public:
 
     bool isNull() const { return ask(pdf_is_null); }
     bool isNumber() const { return ask(pdf_is_number); }
-    bool isName() const { return ask(pdf_is_name); }
     bool isArray() const { return ask(pdf_is_array); }
     bool isDictionary() const { return ask(pdf_is_dict); }
     bool isStream() const { return ask(pdf_is_stream); }
@@ -71,5 +70,11 @@ private:
     const Engine* m_engine;
     Owned<pdf_obj> m_object;
 };
+
+/// The name with which the definition of a colour space begins.
+inline std::string_view familyOf(const FileObject& space)
+{
+    return space.isArray() ? space.at(0).name() : space.name();
+}
 
 } // namespace host::pdf

@@ -23,6 +23,15 @@ OpenError cannotBeOpened(std::string_view bytes, const std::string& cause)
     return {OpenError::Reason::BeyondRepair, "The file is damaged and cannot be repaired (" + cause + ")."};
 }
 
+/// 0, 90, 180 or 270.
+int nearestQuarterTurn(int degrees)
+{
+    constexpr int FULL_TURN = 360;
+    constexpr int QUARTER_TURN = 90;
+    const int positive = degrees % FULL_TURN + FULL_TURN;
+    return (positive + QUARTER_TURN / 2) / QUARTER_TURN * QUARTER_TURN % FULL_TURN;
+}
+
 bool hasArea(const Rect& box)
 {
     return !box.isEmpty() && box.width() > 0 && box.height() > 0;
@@ -132,8 +141,7 @@ PageGeometry PdfFile::geometry(int number) const
     const Rect crop = dictionary.inherited(PDF_NAME(CropBox)).rect().intersected(geometry.mediaBox);
     geometry.cropBox = hasArea(crop) ? crop : geometry.mediaBox;
 
-    const int degrees = dictionary.inherited(PDF_NAME(Rotate)).integer() % 360 + 360;
-    geometry.rotation = (degrees + 45) / 90 % 4 * 90;
+    geometry.rotation = nearestQuarterTurn(dictionary.inherited(PDF_NAME(Rotate)).integer());
     if (const double unit = dictionary["UserUnit"].number(); unit >= SMALLEST_UNIT && unit <= LARGEST_UNIT)
         geometry.userUnit = unit;
     return geometry;

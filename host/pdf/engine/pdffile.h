@@ -2,7 +2,7 @@
 
 #include "engine/fileobject.h"
 #include "model/resource.h"
-#include "pdfdocument.h"
+#include "pdfrecords.h"
 
 #include <map>
 

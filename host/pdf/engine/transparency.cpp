@@ -6,13 +6,13 @@ namespace host::pdf {
 
 namespace {
 
-constexpr int PRINTED_ANNOTATION = 0x4;
+constexpr int PROCESS_INKS = 4;
 
 bool isAdditive(const FileObject& space)
 {
-    const std::string_view family = space.isArray() ? space.at(0).name() : space.name();
+    const std::string_view family = familyOf(space);
     if (family == "ICCBased")
-        return space.at(1)["N"].integer() < 4;
+        return space.at(1)["N"].integer() < PROCESS_INKS;
     return family == "DeviceRGB" || family == "CalRGB" || family == "DeviceGray" || family == "CalGray";
 }
 
@@ -42,7 +42,7 @@ bool usesTransparency(const PdfFile& file, int pageNumber)
     addResources(file.sourceResources(pageNumber));
     const FileObject annotations = file.page(pageNumber)["Annots"];
     for (int index = 0; index < annotations.size(); ++index) {
-        if (const FileObject annotation = annotations.at(index); annotation["F"].integer() & PRINTED_ANNOTATION) {
+        if (const FileObject annotation = annotations.at(index); annotation["F"].integer() & PDF_ANNOT_IS_PRINT) {
             pending.push_back(annotation);
             pending.push_back(annotation["AP"]["N"]);
         }

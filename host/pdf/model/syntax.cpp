@@ -33,9 +33,11 @@ void appendName(std::string& text, std::string_view name)
 
 double toDecimal(ASFixed value)
 {
+    constexpr double COARSE_STEPS = 1e3;
+    constexpr double FINE_STEPS = 1e5; // finer than any two fixed-point numbers lie apart
     const auto rounded = [value](double steps) { return std::rint(ASFixedToFloat(value) * steps) / steps; };
-    const double coarse = rounded(1e3);
-    return FloatToASFixed(coarse) == value ? coarse : rounded(1e5);
+    const double coarse = rounded(COARSE_STEPS);
+    return FloatToASFixed(coarse) == value ? coarse : rounded(FINE_STEPS);
 }
 
 } // namespace host::pdf

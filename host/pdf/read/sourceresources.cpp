@@ -51,11 +51,6 @@ Setting readSetting(std::string_view key, const FileObject& value)
     return {};
 }
 
-std::string_view familyOf(const FileObject& space)
-{
-    return space.isArray() ? space.at(0).name() : space.name();
-}
-
 /// 0 for what is no colour space, or a pattern space.
 int componentsOf(const FileObject& space)
 {

@@ -62,14 +62,15 @@ std::string PageResources::chooseName(const ResourcePtr& resource)
     if (!isMade && resource->home.file != m_page.file)
         throw HostError("The page holds an object of another document.");
 
-    const FileObject entries = m_file.sourceResources(m_page.number)[resource->category];
+    const FileObject all = m_file.sourceResources(m_page.number);
+    const FileObject entries = all[resource->category];
     if (isMade)
         for (const std::string& name : ownNamesIn(entries))
             if (haveSameValue(m_file.objectFor(resource), entries[name]))
                 return name;
 
     m_added.push_back(resource);
-    const FileObject all = m_file.sourceResources(m_page.number);
+
     std::string name;
     do
         name = std::string(OWN_PREFIX) + std::to_string(++m_lastNumber);

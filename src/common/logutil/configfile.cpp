@@ -1,14 +1,12 @@
 #include "logutil/configfile.h"
 
+#include "leadinginteger.h"
 #include "logutil/fileutil.h"
 #include "platformfiles.h"
 #include "platformpaths.h"
 
 #include <boost/algorithm/string/trim.hpp>
 
-#include <algorithm>
-#include <climits>
-#include <cstdlib>
 #include <map>
 #include <sstream>
 
@@ -61,13 +59,6 @@ Section parseSection(const std::string& text, const std::string& name)
     return values;
 }
 
-/// 0 when the text does not start with a number.
-int leadingNumber(const std::string& text)
-{
-    constexpr int DECIMAL = 10;
-    return static_cast<int>(std::clamp<long>(std::strtol(text.c_str(), nullptr, DECIMAL), INT_MIN, INT_MAX));
-}
-
 int levelNamed(const std::string& name)
 {
     if (name == "NONE")
@@ -80,12 +71,7 @@ int levelNamed(const std::string& name)
 /// A negative number wraps round to a limit that no log reaches.
 std::uint32_t sizeLimit(const std::string& kilobytes)
 {
-    return kilobytes.empty() ? DEFAULT_LIMIT_SIZE : static_cast<std::uint32_t>(leadingNumber(kilobytes)) * KILOBYTE;
-}
-
-std::string withTrailingSeparator(const std::string& folder)
-{
-    return endsWithSeparator(folder) ? folder : folder + '/';
+    return kilobytes.empty() ? DEFAULT_LIMIT_SIZE : static_cast<std::uint32_t>(leadingInteger(kilobytes)) * KILOBYTE;
 }
 
 std::string logFolder(const std::string& configured)
@@ -103,10 +89,10 @@ LogConfig makeConfig(Section values)
             .limitSizeBytes = sizeLimit(values[LIMIT_SIZE_KEY]),
             .logFile = folder + "ZQJLog.log",
             .backupFile = folder + "ZQJLogBackup.log",
-            .dumpLevel = leadingNumber(values[DUMP_LEVEL_KEY]),
-            .limitDumpCount = leadingNumber(values[LIMIT_DUMP_COUNT_KEY]),
+            .dumpLevel = leadingInteger(values[DUMP_LEVEL_KEY]),
+            .limitDumpCount = leadingInteger(values[LIMIT_DUMP_COUNT_KEY]),
             .dumpDir = folder + "ZQJDump/",
-            .dispDump = leadingNumber(values[DISP_DUMP_KEY]) != 0};
+            .dispDump = leadingInteger(values[DISP_DUMP_KEY]) != 0};
 }
 
 } // namespace

@@ -1,29 +1,22 @@
 #include "logutil/fileutil.h"
 
 #include "platformfiles.h"
+#include "platformpaths.h"
 
 #include <algorithm>
 #include <limits>
 
 namespace logutil {
-namespace {
 
-constexpr unsigned char FIRST_NON_ASCII = 0x80;
-
-bool isSeparatorAt(std::string_view path, size_t position)
-{
-    const bool followsLeadByte = position > 0 && static_cast<unsigned char>(path[position - 1]) >= FIRST_NON_ASCII;
-    return path[position] == '/' || (path[position] == '\\' && !followsLeadByte);
-}
-
-} // namespace
+using platform::isSeparatorAt;
+using platform::SEPARATOR;
 
 std::string normalizeSeparators(std::string_view path)
 {
     std::string normalized(path);
     for (size_t position = 0; position < path.size(); ++position) {
         if (isSeparatorAt(path, position))
-            normalized[position] = '/';
+            normalized[position] = SEPARATOR;
     }
     return normalized;
 }
@@ -33,6 +26,11 @@ bool endsWithSeparator(std::string_view path)
     return !path.empty() && isSeparatorAt(path, path.size() - 1);
 }
 
+std::string withTrailingSeparator(const std::string& folder)
+{
+    return endsWithSeparator(folder) ? folder : folder + SEPARATOR;
+}
+
 std::string removeTrailingSeparator(std::string_view path)
 {
     return std::string(endsWithSeparator(path) ? path.substr(0, path.size() - 1) : path);
@@ -40,17 +38,17 @@ std::string removeTrailingSeparator(std::string_view path)
 
 std::string getBaseName(std::string_view path)
 {
-    const size_t slash = normalizeSeparators(path).rfind('/');
+    const size_t slash = normalizeSeparators(path).rfind(SEPARATOR);
     return std::string(slash == std::string::npos ? path : path.substr(slash + 1));
 }
 
 std::string getParentDirectory(std::string_view path)
 {
     const std::string normalized = normalizeSeparators(removeTrailingSeparator(path));
-    const size_t slash = normalized.rfind('/');
+    const size_t slash = normalized.rfind(SEPARATOR);
     if (slash == std::string::npos)
         return {};
-    return slash == 0 ? "/" : normalized.substr(0, slash);
+    return normalized.substr(0, std::max<size_t>(slash, 1)); // the root is its separator
 }
 
 bool isFile(std::string_view path)

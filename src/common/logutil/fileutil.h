@@ -4,8 +4,7 @@
 #include <string>
 #include <string_view>
 
-/// The log's paths and files. Slash and backslash both separate, except that the functions on path texts leave alone
-/// a backslash after a non-ASCII byte: in a double-byte code page it is the second half of a letter.
+/// The log's paths and files. The functions on path texts find the separators by platform::isSeparatorAt.
 namespace logutil {
 
 /// Ends every line of the log and of the INI template, on every system.
@@ -14,6 +13,7 @@ inline constexpr const char* LINE_END = "\r\n";
 /// `path` with slashes as its separators.
 std::string normalizeSeparators(std::string_view path);
 bool endsWithSeparator(std::string_view path);
+std::string withTrailingSeparator(const std::string& folder);
 std::string removeTrailingSeparator(std::string_view path);
 
 /// What follows the last separator.

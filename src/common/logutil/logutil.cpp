@@ -3,8 +3,8 @@
 #include "logutil/configfile.h"
 #include "logutil/filelogwriter.h"
 #include "logutil/fileutil.h"
-#include "logutil/hostinfo.h"
 #include "logutil/mutexlock.h"
+#include "sysinfo/hostinfo.h"
 #include "sysinfo/sysinfo.h"
 
 #include <array>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "logutil/hostinfo.h"
+#include "sysinfo/hostinfo.h"
 
 #include <string>
 
