@@ -1,11 +1,12 @@
 // The Object, Whole Page and Delete tools on large pages and long documents.
 
+#include "designerhost.h"
 #include "ocmdeletedesigner.h"
 #include "ocmframedesigner.h"
 #include "ocmobjectdesigner.h"
 #include "pdffixture.h"
+#include "screen.h"
 #include "target.h"
-#include "testhost.h"
 
 #include <benchmark/benchmark.h>
 
@@ -26,12 +27,6 @@ test::Path crowdedPage(int elements, bool tagged)
     return test::makeOnePagePdf(content);
 }
 
-void open(test::TestHost& host, const test::Path& pdf)
-{
-    environment().initialize();
-    environment().setActiveDoc(host.open(pdf));
-}
-
 enum class Step
 {
     Cover,
@@ -40,7 +35,7 @@ enum class Step
     UndoBoth,
 };
 
-void runStep(test::TestHost& host, Step step)
+void runStep(test::DesignerHost& host, Step step)
 {
     if (step == Step::Cover) {
         OCMObjectDesigner designer;
@@ -62,8 +57,7 @@ void runStep(test::TestHost& host, Step step)
 void timeStep(benchmark::State& state, Step timed, bool tagged)
 {
     const test::Path pdf = crowdedPage(static_cast<int>(state.range()), tagged);
-    test::TestHost host;
-    open(host, pdf);
+    test::DesignerHost host(pdf);
     for (int step = 0; step < static_cast<int>(timed); ++step)
         runStep(host, static_cast<Step>(step));
     for (auto _ : state)
@@ -89,8 +83,7 @@ const bench::Target growth = declareGrowthTargets();
 void wholePageRunSaveAndUndo(benchmark::State& state)
 {
     const int pageCount = static_cast<int>(state.range());
-    test::TestHost host;
-    open(host, test::makePdf(std::vector<test::FixturePage>(pageCount, {.content = "10 10 50 50 re f"})));
+    test::DesignerHost host(test::makePdf(std::vector<test::FixturePage>(pageCount, {.content = "10 10 50 50 re f"})));
     for (auto _ : state) {
         OCMFrameDesigner designer;
         for (int page = 1; page <= pageCount; ++page)
@@ -107,8 +100,7 @@ const bench::Target wholePage = bench::ratio("Whole Page run, save and undo, 1,0
 /// The worst case: the pointer is over nothing, so every element is asked.
 void pointerMove(benchmark::State& state, bool tagged)
 {
-    test::TestHost host;
-    open(host, crowdedPage(MANY, tagged));
+    test::DesignerHost host(crowdedPage(MANY, tagged));
     const PageContent page(host.pageView());
     for (auto _ : state)
         benchmark::DoNotOptimize(OCMObjectDesigner().collectTargetsAt(page, {5 * fixedOne, 5 * fixedOne}));
@@ -118,9 +110,8 @@ BENCHMARK_CAPTURE(pointerMove, , true)->Name("document/pointerMoveTagged");
 
 void drawPage(benchmark::State& state)
 {
-    constexpr int WIDTH = 600, HEIGHT = 800, BYTES_PER_ROW = 3 * WIDTH;
-    test::TestHost host;
-    open(host, crowdedPage(MANY, false));
+    constexpr int WIDTH = bench::PAGE_WIDTH, HEIGHT = bench::PAGE_HEIGHT, BYTES_PER_ROW = 3 * WIDTH;
+    test::DesignerHost host(crowdedPage(MANY, false));
     const Page page(host.pageView());
     std::vector<std::uint8_t> pixels(BYTES_PER_ROW * HEIGHT);
     for (auto _ : state)

@@ -1,36 +1,26 @@
 // Dragging one anchor of a traced outline, against drawing the page that results.
 
+#include "designerhost.h"
 #include "ocmreshapedesigner.h"
 #include "pdffixture.h"
+#include "screen.h"
 #include "target.h"
-#include "testhost.h"
 
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
-#include <numbers>
-#include <sstream>
 
 namespace {
 
-constexpr int PAGE_WIDTH = 600;
-constexpr int PAGE_HEIGHT = 800;
-constexpr int CENTRE_X = PAGE_WIDTH / 2;
-constexpr int CENTRE_Y = PAGE_HEIGHT / 2;
+constexpr int CENTRE_X = bench::PAGE_WIDTH / 2;
+constexpr int CENTRE_Y = bench::PAGE_HEIGHT / 2;
 constexpr int RADIUS = 250;
 constexpr int FEW_ANCHORS = 200;
 constexpr int MANY_ANCHORS = 2000;
 
 std::string tracedDisc(int anchors)
 {
-    std::ostringstream content;
-    content << "/ZQJObject BMC 0.8 g\n";
-    for (int anchor = 0; anchor < anchors; ++anchor) {
-        const double angle = 2 * std::numbers::pi * anchor / anchors;
-        content << CENTRE_X + RADIUS * std::cos(angle) << ' ' << CENTRE_Y + RADIUS * std::sin(angle)
-                << (anchor == 0 ? " m\n" : " l\n");
-    }
-    return content.str() + "h f EMC";
+    return "/ZQJObject BMC 0.8 g " + test::tracedCircle(CENTRE_X, CENTRE_Y, RADIUS, anchors) + "f EMC";
 }
 
 /// A traced disc of which one anchor is held.
@@ -39,7 +29,6 @@ class Drag
 public:
     explicit Drag(int anchors) : m_host(test::makeOnePagePdf(tracedDisc(anchors)))
     {
-        environment().setActiveDoc(m_host.document());
         environment().setReshapeMode(RESHAPE_MODE_MOVE);
         press(CENTRE_X, CENTRE_Y);
         m_designer.selectObject();
@@ -58,25 +47,19 @@ public:
         draw();
     }
 
-    void draw()
-    {
-        m_host.application().activeDocument()->pdf.draw(0, {1, 0, 0, -1, 0, PAGE_HEIGHT},
-                                                        {PAGE_WIDTH, PAGE_HEIGHT, BYTES_PER_ROW, m_pixels.data()});
-    }
+    void draw() { m_screen.draw(*m_host.application().activeDocument()); }
 
 private:
-    static constexpr std::size_t BYTES_PER_ROW = 4 * PAGE_WIDTH;
-
     void press(double x, double y)
     {
         const AVDevPoint at = m_host.toDevice(x, y);
         m_designer.setHitTarget(OCMReshapeDesigner::hitTest(m_host.pageView(), at.x, at.y, OBJECT_AND_MARK_TAG_LIST));
     }
 
-    test::TestHost m_host;
+    test::DesignerHost m_host;
     OCMReshapeDesigner m_designer;
     ASFixed m_direction = fixedOne;
-    std::vector<std::uint8_t> m_pixels = std::vector<std::uint8_t>(BYTES_PER_ROW * PAGE_HEIGHT);
+    bench::Screen m_screen;
 };
 
 void dragStep(benchmark::State& state)

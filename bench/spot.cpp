@@ -1,9 +1,10 @@
 // What the Spot tool adds to the cut itself, and to the drawing of the page.
 
+#include "designerhost.h"
 #include "ocmspotdesigner.h"
 #include "pdffixture.h"
+#include "screen.h"
 #include "target.h"
-#include "testhost.h"
 
 #include <benchmark/benchmark.h>
 
@@ -12,8 +13,6 @@
 
 namespace {
 
-constexpr int PAGE_WIDTH = 600;
-constexpr int PAGE_HEIGHT = 800;
 constexpr double CENTER_X = 300;
 constexpr double CENTER_Y = 550;
 constexpr double AREA_RADIUS = 130;
@@ -33,7 +32,7 @@ std::string leaflet()
 ASFixedPoint onCircle(double radius, int step, int steps)
 {
     const double angle = 2 * std::numbers::pi * step / steps;
-    return {FloatToASFixed(CENTER_X + radius * std::cos(angle)), FloatToASFixed(CENTER_Y + radius * std::sin(angle))};
+    return test::fixedPoint(CENTER_X + radius * std::cos(angle), CENTER_Y + radius * std::sin(angle));
 }
 
 std::vector<ASFixedPoint> areaPoints()
@@ -48,18 +47,9 @@ std::vector<ASFixedPoint> areaPoints()
 class Workplace
 {
 public:
-    Workplace()
-    {
-        environment().initialize();
-        environment().setActiveDoc(m_host.document());
-        drawPage();
-    }
+    Workplace() { drawPage(); }
 
-    void drawPage()
-    {
-        m_host.application().activeDocument()->pdf.draw(0, {1, 0, 0, -1, 0, PAGE_HEIGHT},
-                                                        {m_screen.cols, m_screen.rows, m_screen.step, m_screen.data});
-    }
+    void drawPage() { m_screen.draw(*m_host.application().activeDocument()); }
 
     /// Everything up to the release of the button.
     void dragAroundBadge()
@@ -84,9 +74,9 @@ public:
     OCMSpotDesigner& designer() { return m_designer; }
 
 private:
-    test::TestHost m_host{test::makeOnePagePdf(leaflet())};
+    test::DesignerHost m_host{test::makeOnePagePdf(leaflet())};
     OCMSpotDesigner m_designer;
-    cv::Mat m_screen = cv::Mat(PAGE_HEIGHT, PAGE_WIDTH, CV_8UC4);
+    bench::Screen m_screen;
 };
 
 void drawPage(benchmark::State& state)

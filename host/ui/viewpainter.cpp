@@ -5,6 +5,7 @@ namespace {
 
 using Context = Cairo::RefPtr<Cairo::Context>;
 
+constexpr double BACKDROP_COLOR[] = {0.40, 0.42, 0.45};
 constexpr int SHADOW_WIDTH = 5;
 constexpr double SHADOW_LAYER_OPACITY = 0.06;
 constexpr double PIXEL_CENTRE = 0.5;
@@ -44,11 +45,8 @@ void paintFeedback(const Context& context, const Feedback& feedback)
 
 void ViewPainter::paintBackdrop(const Context& context)
 {
-    constexpr struct
-    {
-        double red, green, blue;
-    } SLATE{0.40, 0.42, 0.45};
-    context->set_source_rgb(SLATE.red, SLATE.green, SLATE.blue);
+    const auto [red, green, blue] = BACKDROP_COLOR;
+    context->set_source_rgb(red, green, blue);
     context->paint();
 }
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 TEST(ColorConversion, BetweenRgbAndCmyk)
 {
     EXPECT_EQ(cmykToRgb({0, 0, 0, 0}), (RGBColor{255, 255, 255}));

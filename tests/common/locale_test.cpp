@@ -3,6 +3,7 @@
 #include "comcolor.h"
 #include "comenvironment.h"
 #include "comlocale.h"
+#include "command.h"
 
 #include <wx/init.h>
 #include <wx/log.h>
@@ -23,10 +24,10 @@ protected:
     void writeCatalog(const std::string& language) const
     {
         const std::string source = catalogFile(language) + ".po";
-        writeFile(source, "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n"
-                          "msgid \"Green\"\nmsgstr \"" +
-                              language + "\"\n");
-        ASSERT_EQ(std::system(("msgfmt -o '" + catalogFile(language) + "' '" + source + "'").c_str()), 0);
+        test::writeFile(source, "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n"
+                                "msgid \"Green\"\nmsgstr \"" +
+                                    language + "\"\n");
+        test::outputOf({"msgfmt", "-o", catalogFile(language), source});
     }
 };
 
@@ -42,7 +43,7 @@ TEST_F(Locale, TranslatesSilentlyWithoutTheSystemsLocales)
 
     for (const char* language : {"ja", "fr", "de", "zh_CN"})
         writeCatalog(language);
-    writeFile(catalogFile("it"), "damaged");
+    test::writeFile(catalogFile("it"), "damaged");
     environment().setLocalePath(folder);
 
     const struct

@@ -1,13 +1,16 @@
 #include "scratchfolder.h"
 
 #include "comlogger.h"
+#include "errorcode.h"
 #include "logutil/configfile.h"
 #include "logutil/fileutil.h"
 
 #include <gmock/gmock.h>
 
 #include <map>
+#include <sstream>
 
+using test::errorOf;
 using namespace logutil;
 using testing::ElementsAre;
 using testing::EndsWith;
@@ -28,7 +31,7 @@ protected:
 
     void start(const std::string& keys)
     {
-        writeFile(iniFile, "[Log]\n" + keys);
+        test::writeFile(iniFile, "[Log]\n" + keys);
         COMLogger::initialize(iniFile);
         COMLogger::reloadConfig();
     }
@@ -36,24 +39,13 @@ protected:
     static std::vector<std::string> linesOf(const std::string& path)
     {
         std::vector<std::string> lines;
-        std::istringstream text(contentsOf(path));
+        std::istringstream text(test::readFile(path));
         for (std::string line; std::getline(text, line);)
             lines.push_back(line);
         return lines;
     }
 
     static bool writeText(const std::string& text) { return writeLog(LEVEL_ERROR, "a.cpp", 1, text.c_str(), 0); }
-
-    template <typename Work>
-    static int codeRaisedBy(Work work)
-    {
-        try {
-            work();
-        } catch (int code) {
-            return code;
-        }
-        return 0;
-    }
 
     const std::string iniFile = folder + "/ZQJ/ZQJLog.ini";
     const std::string logFile = folder + "/state/ZQJ/Temp/ZQJLog/ZQJLog.log";
@@ -69,7 +61,7 @@ TEST_F(Log, FirstStartWritesTheTemplateAndDescribesTheSystem)
     COMLogger::setHostInfo("11.0.7", "ja_JP");
 
     EXPECT_TRUE(COMLogger::writeSystemInfo());
-    EXPECT_EQ(contentsOf(iniFile),
+    EXPECT_EQ(test::readFile(iniFile),
               "[Log]\r\nLogLevel=\r\nLimitSizeKB=\r\nDumpLevel=\r\nLimitDumpCount=\r\nLogDirectory=\r\n");
     EXPECT_THAT(linesOf(logFile), ElementsAre(MatchesRegex(STAMP + "Adobe Acrobat 11.0.7 ja_JP\r"),
                                               MatchesRegex(STAMP + "Linux [0-9]+\\.[0-9]+   .*\r")));
@@ -92,7 +84,7 @@ TEST_F(Log, ReadsAHandEditedConfiguration)
         {"[Log]\nstray\nLimitSizeKB=1\n[Log]\nLogLevel=NONE", LEVEL_NONE, MIB},
     };
     for (const auto& [text, level, limit] : cases) {
-        writeFile(iniFile, text);
+        test::writeFile(iniFile, text);
         const LogConfig config = ConfigReader::read(iniFile);
         EXPECT_EQ(config.logLevel, level) << text;
         EXPECT_EQ(config.limitSizeBytes, limit) << text;
@@ -103,7 +95,7 @@ TEST_F(Log, BackslashesInTheConfiguredFolderSeparate)
 {
     start("LogDirectory=" + folder + "\\my\\logs\\");
     EXPECT_TRUE(writeText("here"));
-    EXPECT_THAT(contentsOf(folder + "/my/logs/ZQJLog.log"), EndsWith(",here,0\r\n"));
+    EXPECT_THAT(test::readFile(folder + "/my/logs/ZQJLog.log"), EndsWith(",here,0\r\n"));
 }
 
 TEST_F(Log, SplitsPathTexts)
@@ -131,10 +123,10 @@ TEST_F(Log, RecordsErrorsAndRaisesTheirCode)
     start("LogLevel=DETAIL");
     const std::string longText(300, 'x');
 
-    EXPECT_EQ(codeRaisedBy([] { writeErrorAndThrow(1, "src\\a.cpp", 7, -6, "%d, %s", 1, "b"); }), -6);
-    EXPECT_EQ(codeRaisedBy([] { require(true, ERROR_CUTTER_STATE, "unseen"); }), 0);
-    EXPECT_EQ(codeRaisedBy([] { require(false, ERROR_TARGET_TOO_SMALL, "100%s%n"); }), -8);
-    EXPECT_EQ(codeRaisedBy([] { reportingOutOfMemory([] { throw std::bad_alloc(); }); }), -5);
+    EXPECT_EQ(errorOf([] { writeErrorAndThrow(1, "src\\a.cpp", 7, -6, "%d, %s", 1, "b"); }), -6);
+    EXPECT_EQ(errorOf([] { require(true, ERROR_CUTTER_STATE, "unseen"); }), 0);
+    EXPECT_EQ(errorOf([] { require(false, ERROR_TARGET_TOO_SMALL, "100%s%n"); }), -8);
+    EXPECT_EQ(errorOf([] { reportingOutOfMemory([] { throw std::bad_alloc(); }); }), -5);
     writeDetail("Tint is %d", 40);
     writeDetail(longText.c_str());
 
@@ -156,7 +148,7 @@ TEST_F(Log, LeavesOutWhatIsAboveTheLevel)
 TEST_F(Log, RotatesOnceTheLimitIsPassed)
 {
     start("LimitSizeKB=1");
-    writeFile(logFile, std::string(1023, 'x') + '\n');
+    test::writeFile(logFile, std::string(1023, 'x') + '\n');
 
     EXPECT_TRUE(writeText("at the limit"));
     EXPECT_FALSE(isFile(backupFile));
@@ -168,12 +160,12 @@ TEST_F(Log, RotatesOnceTheLimitIsPassed)
 TEST_F(Log, AFailedRotationKeepsTheLogAndTheErrorIsStillRaised)
 {
     start("LimitSizeKB=0");
-    writeFile(logFile, "old");
+    test::writeFile(logFile, "old");
     std::filesystem::create_directory(backupFile);
 
     EXPECT_FALSE(writeText("lost"));
-    EXPECT_EQ(codeRaisedBy([] { raiseError(ERROR_UNEXPECTED, "lost"); }), -4);
-    EXPECT_EQ(contentsOf(logFile), "old");
+    EXPECT_EQ(errorOf([] { raiseError(ERROR_UNEXPECTED, "lost"); }), -4);
+    EXPECT_EQ(test::readFile(logFile), "old");
 }
 
 TEST_F(Log, ProcessesWritingAcrossRotationsTearAndLoseNoLine)

@@ -36,12 +36,12 @@ TEST_F(Platform, FallsBackToTheHomeFolder)
 TEST_F(Platform, ReplacingAFileKeepsItsLinkAndPermissions)
 {
     const fs::perms ownerOnly = fs::perms::owner_read | fs::perms::owner_write;
-    writeFile(folder + "/real", "old");
+    test::writeFile(folder + "/real", "old");
     fs::permissions(folder + "/real", ownerOnly);
     fs::create_symlink("real", folder + "/link");
 
     ASSERT_TRUE(platform::replaceFile(folder + "\\link", "new"));
-    EXPECT_EQ(contentsOf(folder + "/real"), "new");
+    EXPECT_EQ(test::readFile(folder + "/real"), "new");
     EXPECT_EQ(fs::status(folder + "/real").permissions(), ownerOnly);
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "files.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include <sys/wait.h>
@@ -20,21 +20,6 @@ protected:
         std::filesystem::create_directories(folder);
         setenv("XDG_CONFIG_HOME", folder.c_str(), true);
         setenv("XDG_STATE_HOME", (folder + "/state").c_str(), true);
-    }
-
-    ~ScratchFolderTest() override { std::filesystem::remove_all(folder); }
-
-    static std::string contentsOf(const std::string& path)
-    {
-        std::ostringstream text;
-        text << std::ifstream(path, std::ios::binary).rdbuf();
-        return text.str();
-    }
-
-    static void writeFile(const std::filesystem::path& path, const std::string& contents)
-    {
-        std::filesystem::create_directories(path.parent_path());
-        std::ofstream(path, std::ios::binary) << contents;
     }
 
     /// Runs `work` in a child process.
@@ -54,5 +39,5 @@ protected:
         return waitpid(child, &status, 0) == child && status == 0;
     }
 
-    const std::string folder = testing::TempDir() + "quorvane " + std::to_string(getpid()) + " café";
+    const std::string folder = test::scratchFile("corner café");
 };

@@ -1,6 +1,7 @@
 #include "scratchfolder.h"
 
 #include "comenvironment.h"
+#include "repeated.h"
 
 #include <boost/algorithm/string/replace.hpp>
 #include <gmock/gmock.h>
@@ -10,6 +11,7 @@
 
 #include <sys/resource.h>
 
+using test::repeated;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -73,14 +75,6 @@ std::string settingsXml(const std::string& colors, const std::string& rest = "")
     return "<root><setting><spotColor>" + colors + "</spotColor>" + rest + "</setting></root>";
 }
 
-std::string repeated(const std::string& piece, int times)
-{
-    std::string text;
-    while (times-- > 0)
-        text += piece;
-    return text;
-}
-
 COMColorInfo userColor(const std::string& name, ColorMode mode = ColorMode::RGB, std::array<int, 4> values = {})
 {
     COMColorInfo color;
@@ -118,7 +112,7 @@ protected:
     void startWith(const std::string& xml)
     {
         fs::remove(backup);
-        writeFile(file, xml);
+        test::writeFile(file, xml);
         restart();
     }
 
@@ -140,7 +134,7 @@ protected:
 TEST_F(Settings, FirstStartWritesTheDefaultsAndFindsTheFolders)
 {
     restart();
-    EXPECT_EQ(contentsOf(file), DEFAULT_FILE);
+    EXPECT_EQ(test::readFile(file), DEFAULT_FILE);
     EXPECT_FALSE(fs::exists(backup));
 
     const std::string plugIn = fs::canonical("/proc/self/exe").parent_path() / "plug_ins/Quorvane";
@@ -168,7 +162,7 @@ TEST_F(Settings, SurviveARestartWhateverTheLocale)
     EXPECT_EQ(store.getSpotColorList(), colors);
     EXPECT_EQ(store.getEnvironmentSetting(), display);
     EXPECT_EQ(store.getResolution(), 150);
-    EXPECT_THAT(contentsOf(file), HasSubstr("<GMa>-128</GMa>"));
+    EXPECT_THAT(test::readFile(file), HasSubstr("<GMa>-128</GMa>"));
 }
 
 TEST_F(Settings, ADamagedFileIsKeptBesideTheDefaults)
@@ -189,21 +183,21 @@ TEST_F(Settings, ADamagedFileIsKeptBesideTheDefaults)
         SCOPED_TRACE(xml.substr(0, 400));
         startWith(xml);
         EXPECT_THAT(colorIDs(), ElementsAre(1, 2));
-        EXPECT_EQ(contentsOf(file), DEFAULT_FILE);
+        EXPECT_EQ(test::readFile(file), DEFAULT_FILE);
         EXPECT_TRUE(store.setResolution(200));
-        EXPECT_TRUE(fs::exists(backup) && contentsOf(backup) == xml);
+        EXPECT_TRUE(fs::exists(backup) && test::readFile(backup) == xml);
     }
 }
 
 TEST_F(Settings, ADamagedFileThatCannotBeKeptIsNotOverwritten)
 {
     fs::create_directories(backup);
-    writeFile(file, "<damaged");
+    test::writeFile(file, "<damaged");
     restart();
 
     EXPECT_THAT(colorIDs(), ElementsAre(1, 2));
     EXPECT_FALSE(store.addSpotColor(userColor("Gold")));
-    EXPECT_EQ(contentsOf(file), "<damaged");
+    EXPECT_EQ(test::readFile(file), "<damaged");
 }
 
 TEST_F(Settings, AHandEditedListIsRepairedInMemory)
@@ -221,7 +215,7 @@ TEST_F(Settings, AHandEditedListIsRepairedInMemory)
     for (const auto& [colors, ids] : cases) {
         startWith(settingsXml(colors));
         EXPECT_EQ(colorIDs(), ids) << colors;
-        EXPECT_EQ(contentsOf(file), settingsXml(colors));
+        EXPECT_EQ(test::readFile(file), settingsXml(colors));
     }
 }
 
@@ -277,7 +271,7 @@ TEST_F(Settings, AnUnwritableFolderLeavesTheListAndTheObserversAlone)
     store.attach(&observer);
     // A file in the folder's place stops the superuser too.
     fs::remove_all(folder + "/ZQJ");
-    writeFile(folder + "/ZQJ", "");
+    test::writeFile(folder + "/ZQJ", "");
 
     COMColorInfo changed = store.findColorInfo(3);
     changed.setColorName("Bronze");
@@ -302,7 +296,7 @@ TEST_F(Settings, AFullDiskLeavesTheOldFileWhole)
         std::signal(SIGXFSZ, SIG_IGN);
         return setrlimit(RLIMIT_FSIZE, &tiny) == 0 && !store.addSpotColor(userColor("Gold"));
     })));
-    EXPECT_EQ(contentsOf(file), DEFAULT_FILE);
+    EXPECT_EQ(test::readFile(file), DEFAULT_FILE);
     EXPECT_EQ(std::distance(fs::directory_iterator(folder + "/ZQJ"), {}), 1);
 }
 
@@ -369,7 +363,7 @@ TEST_F(Settings, TheVersionIsEmptyUnlessItsFileIsSound)
         {"<ZQJVersionSetting/>", ""},
     };
     for (const auto& [xml, version] : cases) {
-        writeFile(folder + "/ZQJVersionSetting.xml", xml);
+        test::writeFile(folder + "/ZQJVersionSetting.xml", xml);
         EXPECT_EQ(store.getVersion(), version) << xml;
     }
 }

@@ -1,20 +1,18 @@
 #pragma once
 
 #include "contentwalk.h"
+#include "designerhost.h"
 #include "ocmobjectdesigner.h"
 #include "pdfchecks.h"
 #include "pdffixture.h"
 #include "plates.h"
-#include "testhost.h"
 
 #include <gmock/gmock.h>
 
-/// The real host without a window, and the settings store as the plug-in's notifications would keep it.
+/// A test that leaves nothing held and no alert shown.
 class DocumentTest : public testing::Test
 {
 protected:
-    void SetUp() override { environment().initialize(); }
-
     void TearDown() override
     {
         EXPECT_TRUE(host.holdsNothing());
@@ -24,7 +22,7 @@ protected:
     void open(const test::Path& pdf)
     {
         original = pdf;
-        environment().setActiveDoc(host.open(pdf));
+        host.open(pdf);
     }
 
     /// Covers everything on the first page, as one undo step.
@@ -50,7 +48,7 @@ protected:
         return outline(PageContent(activeDocument(), pageNumber).content());
     }
 
-    test::TestHost host;
+    test::DesignerHost host;
     test::Path original;
 
 private:

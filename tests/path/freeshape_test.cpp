@@ -1,9 +1,9 @@
 #include "contentwalk.h"
+#include "designerhost.h"
 #include "ocmfreedesigner.h"
 #include "pdfchecks.h"
 #include "pdffixture.h"
 #include "plates.h"
-#include "testhost.h"
 
 #include <gmock/gmock.h>
 
@@ -17,12 +17,6 @@ const std::vector<test::PagePoint> TRIANGLE = {{100, 100}, {400, 150}, {200, 500
 class FreeShape : public testing::Test
 {
 protected:
-    FreeShape()
-    {
-        environment().initialize();
-        environment().setActiveDoc(host.document());
-    }
-
     ~FreeShape() override
     {
         designer.reset();
@@ -51,7 +45,7 @@ protected:
     }
 
     const test::Path file = test::makePdf({{.content = "1 0 0 0 k 0 0 600 800 re f", .cropBox = "20 20 580 780"}, {}});
-    test::TestHost host{file};
+    test::DesignerHost host{file};
     std::optional<OCMFreeDesigner> designer{std::in_place};
 };
 

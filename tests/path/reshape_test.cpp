@@ -1,7 +1,7 @@
+#include "designerhost.h"
 #include "ocmreshapedesigner.h"
 #include "pdfchecks.h"
 #include "pdffixture.h"
-#include "testhost.h"
 
 #include <gmock/gmock.h>
 
@@ -9,6 +9,7 @@
 
 namespace {
 
+using test::fixedPoint;
 using testing::ElementsAre;
 
 constexpr const char* SQUARE = "100 100 m 300 100 l 300 300 l 100 300 l h";
@@ -24,11 +25,6 @@ std::string object(const std::string& painting)
 std::string filled(const std::string& path)
 {
     return object(path + " f");
-}
-
-ASFixedPoint point(double x, double y)
-{
-    return {FloatToASFixed(x), FloatToASFixed(y)};
 }
 
 /// In PDF's notation, to the nearest whole point.
@@ -53,7 +49,6 @@ public:
     explicit Workbench(const std::string& content, ReshapeMode mode = RESHAPE_MODE_MOVE)
         : file(test::makeOnePagePdf(content)), host(file)
     {
-        environment().setActiveDoc(host.document());
         environment().setReshapeMode(mode);
     }
 
@@ -127,7 +122,7 @@ public:
     }
 
     test::Path file;
-    test::TestHost host;
+    test::DesignerHost host;
     OCMReshapeDesigner designer;
 };
 
@@ -216,7 +211,8 @@ TEST(Reshape, TurnsTheOppositeHandleEvenInSmallSteps)
 
     ASSERT_EQ(bench.press(400, 100).tag, TAG_HANDLE_V);
     for (int step = 0; step < 100; ++step)
-        bench.designer.rotateOppositeHandle(point(400 - step, 100 + step), point(399 - step, 101 + step), TAG_HANDLE_V);
+        bench.designer.rotateOppositeHandle(fixedPoint(400 - step, 100 + step), fixedPoint(399 - step, 101 + step),
+                                            TAG_HANDLE_V);
     bench.release();
     EXPECT_EQ(bench.outline(), "100 100 m 200 100 300 90 300 100 c 300 200 300 200 300 300 c 100 300 l h");
 }
@@ -226,7 +222,7 @@ TEST(Reshape, TellsCloseAnchorsApartWhenZoomedIn)
     Workbench bench(filled("100 100 m 300 100 l 300.5 100 l 300.5 100.5 l 200 300 l h"));
     AVPageViewZoomTo(bench.host.pageView(), 16 * fixedOne);
     bench.select();
-    EXPECT_EQ(OCMReshapeDrafter::getMarkAnchor(bench.press(300, 100).element), point(300, 100));
+    EXPECT_EQ(OCMReshapeDrafter::getMarkAnchor(bench.press(300, 100).element), fixedPoint(300, 100));
     EXPECT_EQ(bench.press(300.25, 100).tag, TAG_FRAME_LINE);
 }
 

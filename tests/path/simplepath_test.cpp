@@ -1,32 +1,19 @@
+#include "designerhost.h"
 #include "draftmarks.h"
 #include "ocmsimplepathdesigner.h"
 #include "pagecontent.h"
 #include "pdffixture.h"
 #include "plates.h"
-#include "testhost.h"
 #include "zqjundo.h"
 
 #include <gmock/gmock.h>
 
-#include <numbers>
 #include <numeric>
-#include <sstream>
 
 namespace {
 
+using test::tracedCircle;
 using testing::UnorderedElementsAre;
-
-/// A circle as a cut leaves it: a polygon of 360 anchors.
-std::string tracedCircle(double x, double y, double radius)
-{
-    std::ostringstream path;
-    path << std::fixed;
-    for (int degree = 0; degree < 360; ++degree) {
-        const double angle = degree * std::numbers::pi / 180;
-        path << x + radius * std::cos(angle) << ' ' << y + radius * std::sin(angle) << (degree == 0 ? " m " : " l ");
-    }
-    return path.str() + "h ";
-}
 
 /// In page space.
 std::vector<std::pair<double, double>> anchorsOf(PDEPath path)
@@ -42,7 +29,7 @@ std::vector<std::pair<double, double>> anchorsOf(PDEPath path)
 /// The anchors of the reduced path; none when the path is left as it is.
 std::vector<std::pair<double, double>> reduce(const std::string& path, double epsilon = 2)
 {
-    const test::TestHost host(test::makeOnePagePdf(path + " f"));
+    const test::DesignerHost host(test::makeOnePagePdf(path + " f"));
     OCMSimplePathDrafter drafter;
     drafter.setEpsilon(epsilon);
     const SimplifiedPathPair pair = drafter.simplify(lastPathOf(PageContent(host.document(), 0).content()));
@@ -113,7 +100,6 @@ class SimplePathDesigner : public testing::Test
 protected:
     SimplePathDesigner()
     {
-        environment().setActiveDoc(host.document());
         const Ref outlines = createTaggedContainer(TAG_STROKE);
         for (TargetPathElementStruct& target : targets) {
             target.element = retain(pathInContainer(objectOf(target)));
@@ -155,7 +141,7 @@ protected:
     }
 
     const test::Path file = makeFile();
-    test::TestHost host{file};
+    test::DesignerHost host{file};
     std::vector<TargetPathElementStruct> targets = {
         {.containerIndex = 0, .containerPath = {1}, .pageNumber = 0, .outlineTag = "ZQJStroke0"},
         {.containerIndex = 2, .pageNumber = 0, .outlineTag = "ZQJStroke1"}};

@@ -5,6 +5,7 @@
 #include "pdfchecks.h"
 #include "pdffixture.h"
 #include "plates.h"
+#include "repeated.h"
 
 #include <gmock/gmock.h>
 
@@ -15,14 +16,6 @@ using host::pdf::Document;
 using testing::HasSubstr;
 using testing::Not;
 using namespace host::calls;
-
-std::string repeated(const std::string& text, int count)
-{
-    std::string all;
-    while (count-- > 0)
-        all += text;
-    return all;
-}
 
 std::size_t occurrences(const std::string& text, const std::string& part)
 {

@@ -26,14 +26,6 @@ Path fileWith(std::string_view bytes)
     return file;
 }
 
-Path encrypted(const std::string& userPassword, const std::string& modify)
-{
-    const Path file = scratchFile("encrypted.pdf");
-    outputOf({"qpdf", "--object-streams=generate", "--encrypt", userPassword, "owner", "256", "--modify=" + modify,
-              "--", makeOnePagePdf(SQUARE), file});
-    return file;
-}
-
 TEST(Opening, TellsWhyItFails)
 {
     using enum OpenError::Reason;
@@ -44,7 +36,7 @@ TEST(Opening, TellsWhyItFails)
         {fileWith("Dear printer,"), NotPdf},
         {fileWith("%PDF-1.4\n1 0 obj <<"), BeyondRepair},
         {PdfFixture().write(), BeyondRepair},
-        {encrypted("secret", "all"), NeedsPassword},
+        {encrypted(makeOnePagePdf(SQUARE), "secret", "all"), NeedsPassword},
     };
     for (const auto& [file, reason] : cases)
         EXPECT_THAT([&file = file] { Document{file}; },
@@ -194,9 +186,9 @@ TEST(Saving, FollowsAChainOfReferencesOfAnyLength)
 
 TEST(Saving, KeepsEncryptionAndPermissions)
 {
-    EXPECT_EQ(PDDocGetPermissions(Document(encrypted("", "annotate")).handle()), 0u);
+    EXPECT_EQ(PDDocGetPermissions(Document(encrypted(makeOnePagePdf(SQUARE), "", "annotate")).handle()), 0u);
 
-    const Path source = encrypted("", "all");
+    const Path source = encrypted(makeOnePagePdf(SQUARE), "", "all");
     const Path saved = editEveryPage(source, [](PageEditor& page) { page.coverEverything(); });
     EXPECT_TRUE(passesQpdfCheck(saved));
     EXPECT_EQ(outputOf({"qpdf", "--show-encryption", saved}), outputOf({"qpdf", "--show-encryption", source}));

@@ -46,13 +46,6 @@ std::vector<std::string> labelsOf(const Commands& commands, Test passes)
     return labels;
 }
 
-test::Path withoutPermissionToModify(const test::Path& pdf)
-{
-    const test::Path locked = test::scratchFile("locked.pdf");
-    test::outputOf({"qpdf", "--encrypt", "", "owner", "256", "--modify=none", "--", pdf, locked});
-    return locked;
-}
-
 TEST(Module, ExportsItsEntryAlone)
 {
     EXPECT_EQ(test::outputOf({"nm", "-D", "--defined-only", "--format=just-symbols", host::PlugIn::bundledModule()}),
@@ -146,7 +139,7 @@ TEST_F(ModuleLife, StartsFollowsTheDocumentsAndUnloads)
     expectTool("Object", "Specify Object");
     m_application.activate(first);
     expectTool("Object", "Specify Object");
-    m_application.open(withoutPermissionToModify(pdf));
+    m_application.open(test::encrypted(pdf, "", "none"));
     expectNoTool();
     expectNothingEnabled();
 

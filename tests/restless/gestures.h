@@ -9,7 +9,7 @@ namespace restless {
 class Gestures
 {
 public:
-    Gestures(Dice& dice, const host::Document& document) : m_dice(dice), m_document(document) {}
+    Gestures(test::Dice& dice, const host::Document& document) : m_dice(dice), m_document(document) {}
 
     /// Anywhere and anyhow.
     std::vector<std::string> aimless();
@@ -25,7 +25,7 @@ private:
     using Point = host::pdf::Point;
     using Commands = std::vector<std::string>;
 
-    Commands chooseFrom(const std::vector<Weighted<Commands>>& options) { return m_dice.weighted(options); }
+    Commands chooseFrom(const std::vector<test::Weighted<Commands>>& options) { return m_dice.weighted(options); }
 
     /// The centres of the elements in the page's containers with that tag.
     std::vector<Point> centresOf(std::string_view tag) const;
@@ -38,7 +38,7 @@ private:
     std::vector<Point> loopAround(Point centre);
     std::string pull(Point from);
 
-    Dice& m_dice;
+    test::Dice& m_dice;
     const host::Document& m_document;
 };
 

@@ -55,7 +55,7 @@ private:
     void planAudit();
 
     scenario::Player& m_player;
-    Dice m_dice;
+    test::Dice m_dice;
     int m_actionCount;
     int m_actionsDone = 0;
     std::deque<Step> m_plan;

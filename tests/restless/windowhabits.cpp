@@ -10,13 +10,13 @@ namespace {
 using scenario::inQuotes;
 using scenario::PlugInWindow;
 using Commands = std::vector<std::string>;
-using Habits = std::vector<Weighted<Commands>>;
+using Habits = std::vector<test::Weighted<Commands>>;
 
 /// Makes up a window's likely commands.
 class HabitMaker
 {
 public:
-    HabitMaker(const PlugInWindow& window, Dice& dice) : m_window(window), m_dice(dice) {}
+    HabitMaker(const PlugInWindow& window, test::Dice& dice) : m_window(window), m_dice(dice) {}
 
     Habits spot()
     {
@@ -135,12 +135,12 @@ private:
     }
 
     const PlugInWindow& m_window;
-    Dice& m_dice;
+    test::Dice& m_dice;
 };
 
 } // namespace
 
-std::vector<std::string> fiddleWith(const PlugInWindow& window, Dice& dice)
+std::vector<std::string> fiddleWith(const PlugInWindow& window, test::Dice& dice)
 {
     static const std::map<std::string, Habits (HabitMaker::*)()> habitsByTitle{
         {"Specify Spot", &HabitMaker::spot},

@@ -6,7 +6,7 @@
 namespace restless {
 
 /// Something to do in the window, in one command or a few. Not all of them need be possible at present.
-std::vector<std::string> fiddleWith(const scenario::PlugInWindow& window, Dice& dice);
+std::vector<std::string> fiddleWith(const scenario::PlugInWindow& window, test::Dice& dice);
 
 /// False for a command on a control that the window in front lacks or has disabled.
 bool isPossibleInFrontWindow(const std::string& command);

@@ -1,9 +1,12 @@
 #include "cemcutter.h"
 #include "contours.h"
+#include "errorcode.h"
 
 #include <gmock/gmock.h>
 
 #include <functional>
+
+using test::errorOf;
 
 namespace {
 
@@ -98,17 +101,6 @@ struct Cutter : CEMCutter
         return areaOf(outlines);
     }
 };
-
-/// The error code that an action raises, or 0.
-int errorOf(const std::function<void()>& action)
-{
-    try {
-        action();
-        return 0;
-    } catch (int code) {
-        return code;
-    }
-}
 
 TEST(CEMCutter, FindsAKnownShape)
 {

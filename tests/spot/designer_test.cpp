@@ -1,9 +1,12 @@
 #include "spotfixture.h"
 
+#include "errorcode.h"
 #include "logutil/logutil.h"
 #include "pathsegments.h"
 
 #include <gmock/gmock.h>
+
+using test::errorOf;
 
 namespace {
 
@@ -24,7 +27,7 @@ TEST_F(Designer, UndoTakesTheAreaBackStrokeByStroke)
     EXPECT_EQ(unclosed.size(), 6u);
 
     m_designer.cutClosedScope();
-    EXPECT_EQ(outline().back().endPoint(), at(70, 70));
+    EXPECT_EQ(outline().back().endPoint(), fixedPoint(70, 70));
     m_designer.undoLastMarker();
     ASSERT_TRUE(m_designer.isMarkerListEmpty());
     m_designer.removeMarkersAndDrafter();
@@ -72,14 +75,14 @@ TEST_F(Designer, EachCorrectionIsOneStepAndOnlyTheLatestContoursArePainted)
     };
 
     m_designer.addMarkerInfo();
-    m_designer.beginLineMarker(MarkerKind::Outside, at(75, 75));
-    m_designer.moveLineMarkerEnd(m_host.pageView(), at(125, 75));
+    m_designer.beginLineMarker(MarkerKind::Outside, fixedPoint(75, 75));
+    m_designer.moveLineMarkerEnd(m_host.pageView(), fixedPoint(125, 75));
     recut();
     m_designer.addMarkerInfo();
-    m_designer.addDotMarker(MarkerKind::Inside, at(100, 100));
-    EXPECT_TRUE(erase(at(110, 75)));
+    m_designer.addDotMarker(MarkerKind::Inside, fixedPoint(100, 100));
+    EXPECT_TRUE(erase(fixedPoint(110, 75)));
     recut();
-    EXPECT_FALSE(erase(at(110, 75)));
+    EXPECT_FALSE(erase(fixedPoint(110, 75)));
     EXPECT_THAT(paintIn(TAG_MARKER), ElementsAre(None, FillAndStroke));
     EXPECT_THAT(paintIn(TAG_DRAFTER), ElementsAre(None, None, Fill));
 
@@ -100,8 +103,8 @@ TEST_F(Designer, MarksOnThePageFollowThePreferences)
 {
     openDisc();
     cutAroundDisc();
-    m_designer.addDotMarker(MarkerKind::Inside, at(100, 100));
-    m_designer.addDotMarker(MarkerKind::Outside, at(75, 75));
+    m_designer.addDotMarker(MarkerKind::Inside, fixedPoint(100, 100));
+    m_designer.addDotMarker(MarkerKind::Outside, fixedPoint(75, 75));
 
     environment().setEnvironmentSetting({.colorProcessingRangeLine = PALETTE_BLACK,
                                          .colorInside = PALETTE_YELLOW,
@@ -113,7 +116,7 @@ TEST_F(Designer, MarksOnThePageFollowThePreferences)
     m_designer.recolorMarkers();
     m_designer.recolorDrafter();
     m_designer.updateDrafterLineWidth();
-    m_designer.addDotMarker(MarkerKind::Inside, at(105, 100));
+    m_designer.addDotMarker(MarkerKind::Inside, fixedPoint(105, 100));
 
     const struct
     {
@@ -142,7 +145,7 @@ TEST_F(Designer, NoticesWhatOthersDoToThePage)
 
     removeContainersByTag(page().content(), TAG_MARKER);
     EXPECT_TRUE(m_designer.existIllegalObjectInDrafter());
-    EXPECT_EQ(errorOf([&] { m_designer.addDotMarker(MarkerKind::Inside, at(100, 100)); }), ERROR_UNEXPECTED);
+    EXPECT_EQ(errorOf([&] { m_designer.addDotMarker(MarkerKind::Inside, fixedPoint(100, 100)); }), ERROR_UNEXPECTED);
 }
 
 TEST_F(Designer, ACommitThatFailsPartWayAddsNothing)

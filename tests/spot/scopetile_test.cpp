@@ -1,6 +1,9 @@
 #include "spotfixture.h"
 
+#include "errorcode.h"
 #include "logutil/logutil.h"
+
+using test::errorOf;
 
 namespace {
 
@@ -8,7 +11,8 @@ using Tile = SpotTest;
 
 std::vector<ASFixedPoint> square(double left, double bottom, double side)
 {
-    return {at(left, bottom), at(left + side, bottom), at(left + side, bottom + side), at(left, bottom + side)};
+    return {fixedPoint(left, bottom), fixedPoint(left + side, bottom), fixedPoint(left + side, bottom + side),
+            fixedPoint(left, bottom + side)};
 }
 
 TEST_F(Tile, OutlinesComeBackWithTheOffsetsOfTheirPage)
@@ -43,7 +47,7 @@ TEST_F(Tile, AMarkerLandsOnThePixelOfTheArtworkUnderIt)
     open({.content = "0 0 1 rg -180 1110 4 4 re f", .mediaBox = "-300 1000 300 1800", .cropBox = "-250 1050 250 1700"});
     const ScopeTile tile(page(), square(-200, 1100, 60));
     const auto pixelAt = [&](double x, double y) {
-        const CEMrealPoint point = tile.toTile(at(x, y));
+        const CEMrealPoint point = tile.toTile(fixedPoint(x, y));
         return tile.image().at<cv::Vec3b>(static_cast<int>(point.y), static_cast<int>(point.x));
     };
 

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "designerhost.h"
 #include "ocmspotdesigner.h"
 #include "pdffixture.h"
 #include "plates.h"
-#include "testhost.h"
 
 #include <algorithm>
+
+using test::fixedPoint;
 
 /// Puts a function in the place of a host call while it lives. The function gets the host's own call first.
 template <auto& call>
@@ -30,29 +32,12 @@ private:
     static inline std::function<Result(Call, Arguments...)> s_replacement;
 };
 
-inline ASFixedPoint at(double x, double y)
-{
-    return {FloatToASFixed(x), FloatToASFixed(y)};
-}
-
-/// The error code that `work` raises, or 0.
-inline int errorOf(const std::function<void()>& work)
-{
-    try {
-        work();
-    } catch (int code) {
-        return code;
-    }
-    return 0;
-}
-
 /// A designer over the real host, driven as its window drives it.
 class SpotTest : public testing::Test
 {
 protected:
     SpotTest()
     {
-        environment().initialize();
         environment().setEnvironmentSetting({});
         environment().setResolution(DEFAULT_RESOLUTION);
         environment().setSpotDialogSetting({});
@@ -65,7 +50,7 @@ protected:
         EXPECT_FALSE(environment().isDrafting());
     }
 
-    void open(const test::FixturePage& page) { environment().setActiveDoc(m_host.open(test::makePdf({page}))); }
+    void open(const test::FixturePage& page) { m_host.open(test::makePdf({page})); }
 
     /// A red disc of radius 20 around (100, 100).
     void openDisc() { open({"1 0 0 rg " + test::circlePath(100, 100, 20) + " f"}); }
@@ -121,6 +106,6 @@ protected:
         return paint;
     }
 
-    test::TestHost m_host;
+    test::DesignerHost m_host;
     OCMSpotDesigner m_designer;
 };

@@ -61,6 +61,7 @@ std::string readFile(const Path& file)
 
 void writeFile(const Path& file, std::string_view bytes)
 {
+    std::filesystem::create_directories(std::filesystem::absolute(file).parent_path());
     if (!(std::ofstream(file, std::ios::binary) << bytes))
         throw std::runtime_error("cannot write " + file.string());
 }

@@ -1,7 +1,11 @@
 #include "pdffixture.h"
 
+#include "command.h"
+
 #include <array>
+#include <cmath>
 #include <iomanip>
+#include <numbers>
 #include <sstream>
 
 namespace test {
@@ -121,6 +125,24 @@ std::string circlePath(double x, double y, double radius)
     }
     path << "h ";
     return path.str();
+}
+
+std::string tracedCircle(double x, double y, double radius, int anchors)
+{
+    std::ostringstream path = pdfStream();
+    for (int anchor = 0; anchor < anchors; ++anchor) {
+        const double angle = 2 * std::numbers::pi * anchor / anchors;
+        path << x + radius * std::cos(angle) << ' ' << y + radius * std::sin(angle) << (anchor == 0 ? " m " : " l ");
+    }
+    return path.str() + "h ";
+}
+
+Path encrypted(const Path& pdf, const std::string& userPassword, const std::string& modify)
+{
+    const Path file = scratchFile("encrypted.pdf");
+    outputOf({"qpdf", "--object-streams=generate", "--encrypt", userPassword, "owner", "256", "--modify=" + modify,
+              "--", pdf, file});
+    return file;
 }
 
 } // namespace test

@@ -56,4 +56,10 @@ Path makeOnePagePdf(const std::string& content);
 /// The path operators of a circle, without a painting operator.
 std::string circlePath(double x, double y, double radius);
 
+/// The same circle as a cut leaves it: a polygon.
+std::string tracedCircle(double x, double y, double radius, int anchors = 360);
+
+/// A scratch copy in object streams under AES-256. `modify` is what qpdf's option of that name takes.
+Path encrypted(const Path& pdf, const std::string& userPassword, const std::string& modify);
+
 } // namespace test

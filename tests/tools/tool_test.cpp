@@ -1,7 +1,7 @@
 // What all tools share, shown on a tool that only notes what it is told.
 
+#include "designerhost.h"
 #include "pdffixture.h"
-#include "testhost.h"
 #include "ucmeventtool.h"
 
 #include <wx/app.h>
@@ -76,7 +76,6 @@ protected:
 
     void SetUp() override
     {
-        environment().setActiveDoc(m_host.document());
         m_tool.setupToolButton(m_button);
         press();
         ASSERT_THAT(m_tool.takeTrace(), ElementsAre("start"));
@@ -90,7 +89,7 @@ protected:
 
     void press() { m_host.application().execute(*m_button); }
 
-    test::TestHost m_host{
+    test::DesignerHost m_host{
         test::makePdf({{.entries = "/Annots [<< /Type /Annot /Subtype /Square /Rect [500 100 550 150] >>]"}})};
     ProbeTool m_tool;
     AVToolButton m_button = AVToolButtonNew(ASAtomFromString("R:Probe"), "");

@@ -5,10 +5,10 @@
 #include "picture.h"
 #include "sdkhost.h"
 #include "viewer.h"
+#include "xdotool.h"
 
 #include <future>
 #include <gmock/gmock.h>
-#include <sstream>
 
 using namespace host::calls;
 using namespace test;
@@ -73,15 +73,13 @@ protected:
     std::string moveTo(double x, double y)
     {
         const AVDevPoint root = onScreen(x, y);
-        return " mousemove " + std::to_string(root.x) + " " + std::to_string(root.y) + " ";
+        return test::moveTo(root.x, root.y);
     }
 
     /// Has xdotool carry out the steps while the window takes its events.
     void perform(const std::string& steps)
     {
-        std::istringstream words("xdotool " + steps);
-        auto user = std::async(std::launch::async, outputOf,
-                               std::vector<std::string>(std::istream_iterator<std::string>(words), {}));
+        auto user = std::async(std::launch::async, xdotool, steps);
         while (user.wait_for(std::chrono::milliseconds(2)) != std::future_status::ready)
             viewer.waitUntilDrawn();
         user.get();
@@ -123,7 +121,7 @@ TEST_F(Window, ShowsDirectDrawingDuringADragAndErasesItOnRequest)
         EXPECT_TRUE(AVSysMouseIsStillDown());
         EXPECT_EQ(colorAt(300, 300), BLUE);
 
-        outputOf({"xdotool", "mouseup", "1"});
+        xdotool("mouseup 1");
         while (AVSysMouseIsStillDown()) {
         }
         AVPageViewDrawNow(pageView);
@@ -131,7 +129,7 @@ TEST_F(Window, ShowsDirectDrawingDuringADragAndErasesItOnRequest)
         wasClicked = true;
     };
     perform(moveTo(300, 300));
-    outputOf({"xdotool", "mousedown", "1"});
+    xdotool("mousedown 1");
     viewer.waitUntilDrawn();
     EXPECT_TRUE(wasClicked);
 }
@@ -163,17 +161,17 @@ TEST_F(Window, FollowsALoneMoveAndEndsAMouseLoopWhoseReleaseWentToAMessageBox)
     AVDevPoint moved;
     onClick = [&](AVPageView pageView) {
         const AVDevPoint pressed = AVPageViewGetMousePosition(pageView);
-        outputOf({"xdotool", "mousemove", "502", "401"});
+        xdotool("mousemove 502 401");
         ASSERT_TRUE(AVSysMouseIsStillDown());
         const AVDevPoint polled = AVPageViewGetMousePosition(pageView);
 
-        outputOf({"xdotool", "mouseup", "1"});
+        xdotool("mouseup 1");
         viewer.waitUntilDrawn();
         while (AVSysMouseIsStillDown()) {
         }
         moved = {polled.x - pressed.x, polled.y - pressed.y};
     };
-    outputOf({"xdotool", "mousemove", "500", "400", "mousedown", "1"});
+    xdotool("mousemove 500 400 mousedown 1");
     viewer.waitUntilDrawn();
     EXPECT_EQ(moved, (AVDevPoint{2, 1}));
 }

@@ -4,11 +4,11 @@
 // save and reopen it. The host may refuse; what it accepts must come back as it was. A file that fails,
 // crashes or hangs is left in the current folder.
 
+#include "dice.h"
 #include "pageeditor.h"
 #include "pdffixture.h"
+#include "seeds.h"
 
-#include <iostream>
-#include <random>
 #include <unistd.h>
 
 namespace {
@@ -21,14 +21,14 @@ constexpr int DRAWING_SIZE = 64;
 constexpr unsigned SECONDS_FOR_A_FILE = 120;
 
 // clang-format off
-const char* const ANYWHERE[] = {
+const std::vector<std::string> ANYWHERE = {
     "/P <</MCID 1>> BDC", "/OC /Layer BDC", "/Span BMC", "EMC", "EMC", "/Tag /Layer DP", "BX 1 new EX",
     "9 w 1 J 2 j 4 M", "[30 12] 2 d", "1 0 0 rg", ".2 .4 0 .1 K", "/Spot cs .5 scn", "/Pattern CS /Tile SCN",
     "/Perceptual ri 2 i", "/Half gs", "/Mask gs", "/F1 40 Tf 44 TL", "/T3 30 Tf", "/Wide 25 Tf", "1 Tr",
     "0 Tr 80 Tz 3 Ts",
 };
 
-const char* const OUTSIDE_TEXT[] = {
+const std::vector<std::string> OUTSIDE_TEXT = {
     "q", "q", "Q", "Q", ".9 .1 -.1 .9 30 20 cm", "1 0 0 1 15 -5 cm", "50 50 400 500 re W n",
     "0 G 10 10 m 590 90 l 300 790 l W* S", "100 100 200 150 re f",
     "20 30 m 200 400 300 0 500 300 c 90 90 400 9 v b*",
@@ -36,12 +36,12 @@ const char* const OUTSIDE_TEXT[] = {
     "q 80 0 0 80 9 9 cm BI /W 2 /H 1 /BPC 8 /CS /Spot /F /AHx ID 40f0> EI Q",
 };
 
-const char* const INSIDE_TEXT[] = {
+const std::vector<std::string> INSIDE_TEXT = {
     "(Line one) Tj", "[(Ke) 80 (rned)] TJ", "(next) '", "2 1 (a bc) \"", "15 -40 TD", "0 1 -1 0 300 200 Tm",
 };
 // clang-format on
 
-const char* const EXTREME_NUMBERS[] = {
+const std::vector<std::string> EXTREME_NUMBERS = {
     "0",
     "-1",
     "32768",
@@ -54,18 +54,10 @@ const char* const EXTREME_NUMBERS[] = {
     "1e999",
 };
 
-class Mutator
+class Mutator : public Dice
 {
 public:
-    explicit Mutator(unsigned seed) : m_random(seed) {}
-
-    std::size_t below(std::size_t limit) { return m_random() % limit; }
-
-    template <std::size_t COUNT>
-    const char* oneOf(const char* const (&choices)[COUNT])
-    {
-        return choices[below(COUNT)];
-    }
+    using Dice::Dice;
 
     std::string makeContent()
     {
@@ -116,8 +108,6 @@ private:
         for (std::size_t count = below(300); count > 0; --count)
             text.insert(at, phrase);
     }
-
-    std::mt19937 m_random;
 };
 
 /// The form, the pattern and the Type 3 font each reach themselves through the page's resources.
@@ -154,12 +144,6 @@ std::string makeFile(const std::string& content)
                      layer + ">>";
     pdf.addPage(page);
     return pdf.bytes();
-}
-
-void check(bool holds, const char* promise)
-{
-    if (!holds)
-        throw std::logic_error(promise);
 }
 
 /// The kinds, nesting and clips of the elements. Each is hit-tested on the way.
@@ -253,24 +237,6 @@ bool trySeed(unsigned seed, const Path& saved)
 
 int main(int argc, char** argv)
 {
-    if (argc != 3) {
-        std::cerr << "usage: fuzz-content FIRST_SEED COUNT\n";
-        return EXIT_FAILURE;
-    }
-    const unsigned firstSeed = std::stoul(argv[1]);
-    const unsigned count = std::stoul(argv[2]);
     const Path saved = scratchFile("saved.pdf");
-
-    unsigned accepted = 0;
-    unsigned failed = 0;
-    for (unsigned seed = firstSeed; seed - firstSeed < count; ++seed) {
-        try {
-            accepted += trySeed(seed, saved);
-        } catch (const std::exception& broken) {
-            std::cerr << "seed " << seed << " fails: " << broken.what() << '\n';
-            ++failed;
-        }
-    }
-    std::cout << count << " files, " << accepted << " of them edited\n";
-    return failed == 0 && accepted > 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+    return trySeeds({argv, argv + argc}, [&](unsigned seed) { return trySeed(seed, saved); });
 }

@@ -4,16 +4,19 @@
 // any file. A failure names its seed; run that seed alone to see it again. It works in ./fuzz-config.
 
 #include "comenvironment.h"
-#include "platformfiles.h"
+#include "dice.h"
+#include "files.h"
+#include "repeated.h"
+#include "seeds.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <iostream>
-#include <random>
 #include <set>
 
 namespace {
+
+using namespace test;
 
 constexpr size_t MAX_INPUT_SIZE = 4 << 20;
 
@@ -32,10 +35,10 @@ const std::vector<std::string> VALUES = {
 };
 // clang-format on
 
-class Mutator
+class Mutator : public Dice
 {
 public:
-    explicit Mutator(unsigned seed) : m_random(seed) {}
+    using Dice::Dice;
 
     std::string mutate(std::string text)
     {
@@ -45,32 +48,25 @@ public:
     }
 
 private:
-    size_t below(size_t limit) { return m_random() % limit; }
-    const std::string& pick(const std::vector<std::string>& choices) { return choices[below(choices.size())]; }
-
     /// Mostly once; otherwise any order of magnitude up to what overflows a stack or a size limit.
     std::string repeated(const std::string& piece)
     {
         constexpr size_t MAGNITUDES = 20;
-        std::string text = piece;
-        for (size_t more = below(4) ? 0 : below(size_t{1} << below(MAGNITUDES)); more > 0; --more) {
-            if (text.size() < MAX_INPUT_SIZE)
-                text += piece;
-        }
-        return text;
+        const size_t more = below(4) ? 0 : below(size_t{1} << below(MAGNITUDES));
+        return test::repeated(piece, 1 + std::min(more, MAX_INPUT_SIZE / (piece.size() + 1)));
     }
 
     void mutateOnce(std::string& text, size_t at)
     {
         switch (below(10)) {
         case 0:
-            text[at] = static_cast<char>(m_random());
+            text[at] = static_cast<char>(below(256));
             break;
         case 1:
             text.erase(at, below(100));
             break;
         case 2:
-            text.insert(at, repeated(pick(MARKUP)));
+            text.insert(at, repeated(oneOf(MARKUP)));
             break;
         case 3:
             repeatColor(text, at);
@@ -93,20 +89,13 @@ private:
         const size_t end = text.find("</", from);
         const size_t tagEnd = text.rfind('>', end);
         if (end != std::string::npos && tagEnd != std::string::npos)
-            text.replace(tagEnd + 1, end - tagEnd - 1, repeated(pick(VALUES)));
+            text.replace(tagEnd + 1, end - tagEnd - 1, repeated(oneOf(VALUES)));
     }
-
-    std::mt19937 m_random;
 };
-
-std::optional<std::string> contentsOf(const std::string& path)
-{
-    return platform::readFile(path, std::numeric_limits<std::uintmax_t>::max());
-}
 
 std::string makeSoundFile()
 {
-    platform::removeFile(SETTINGS_FILE);
+    std::filesystem::remove(SETTINGS_FILE);
     COMEnvironment store;
     store.initialize();
     for (const ColorMode mode : {ColorMode::RGB, ColorMode::CMYK, ColorMode::Lab}) {
@@ -117,13 +106,7 @@ std::string makeSoundFile()
         color.setRCL(50);
         store.addSpotColor(color);
     }
-    return contentsOf(SETTINGS_FILE).value();
-}
-
-void check(bool holds, const char* promise)
-{
-    if (!holds)
-        throw std::runtime_error(promise);
+    return readFile(SETTINGS_FILE);
 }
 
 void checkColors(COMEnvironment& store)
@@ -163,14 +146,13 @@ void checkRoundTrip(COMEnvironment& store)
 /// True when the store took the file for sound.
 bool startOn(const std::string& input)
 {
-    platform::removeFile(BACKUP_FILE);
-    platform::removeFile(SETTINGS_FILE);
-    check(platform::appendToFile(SETTINGS_FILE, input), "the input can be written");
+    std::filesystem::remove(BACKUP_FILE);
+    writeFile(SETTINGS_FILE, input);
 
     COMEnvironment store;
     store.initialize();
-    const bool accepted = contentsOf(SETTINGS_FILE) == input;
-    check(accepted || contentsOf(BACKUP_FILE) == input, "the user's file is never lost");
+    const bool accepted = readFile(SETTINGS_FILE) == input;
+    check(accepted || readFile(BACKUP_FILE) == input, "the user's file is never lost");
     checkColors(store);
     checkPreferences(store);
     checkRoundTrip(store);
@@ -181,24 +163,7 @@ bool startOn(const std::string& input)
 
 int main(int argc, char** argv)
 {
-    if (argc != 3) {
-        std::cerr << "usage: fuzz-settings FIRST_SEED COUNT\n";
-        return EXIT_FAILURE;
-    }
-    const unsigned firstSeed = std::stoul(argv[1]);
-    const unsigned count = std::stoul(argv[2]);
     setenv("XDG_CONFIG_HOME", CONFIG_FOLDER.c_str(), true);
-
     const std::string sound = makeSoundFile();
-    unsigned accepted = 0;
-    for (unsigned seed = firstSeed; seed - firstSeed < count; ++seed) {
-        try {
-            accepted += startOn(Mutator(seed).mutate(sound));
-        } catch (const std::exception& broken) {
-            std::cerr << "seed " << seed << " breaks the promise that " << broken.what() << '\n';
-            return EXIT_FAILURE;
-        }
-    }
-    std::cout << count << " files, " << accepted << " of them taken for sound\n";
-    return EXIT_SUCCESS;
+    return trySeeds({argv, argv + argc}, [&](unsigned seed) { return startOn(Mutator(seed).mutate(sound)); });
 }

@@ -1,9 +1,9 @@
 // The program itself, driven by the X server's own pointer. Like a user, the test knows only what is on the screen.
 
-#include "command.h"
 #include "pdfchecks.h"
 #include "pdffixture.h"
 #include "plates.h"
+#include "xdotool.h"
 
 #include <gdkmm.h>
 #include <glibmm/spawn.h>
@@ -11,7 +11,6 @@
 #include <gtkmm/main.h>
 
 #include <csignal>
-#include <sstream>
 #include <sys/wait.h>
 #include <thread>
 
@@ -41,17 +40,6 @@ public:
 private:
     Glib::Pid m_pid = 0;
 };
-
-void xdotool(const std::string& steps)
-{
-    std::istringstream words("xdotool " + steps);
-    outputOf({std::istream_iterator<std::string>(words), {}});
-}
-
-std::string moveTo(int x, int y)
-{
-    return " mousemove " + std::to_string(x) + " " + std::to_string(y) + " ";
-}
 
 /// Gives what `look` gives as soon as that counts as true.
 template <typename Look>

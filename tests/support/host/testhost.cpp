@@ -12,7 +12,7 @@ TestHost::TestHost()
 
 TestHost::TestHost(const Path& pdf) : TestHost()
 {
-    open(pdf);
+    TestHost::open(pdf);
 }
 
 TestHost::~TestHost()
@@ -34,7 +34,7 @@ Path TestHost::save()
 
 AVDevPoint TestHost::toDevice(double x, double y) const
 {
-    return AVPageViewPointToDevice(pageView(), {FloatToASFixed(x), FloatToASFixed(y)});
+    return AVPageViewPointToDevice(pageView(), fixedPoint(x, y));
 }
 
 void TestHost::undo()

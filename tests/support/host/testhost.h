@@ -8,6 +8,11 @@
 
 namespace test {
 
+inline ASFixedPoint fixedPoint(double x, double y)
+{
+    return {FloatToASFixed(x), FloatToASFixed(y)};
+}
+
 /// The real host without a window. While one exists (one at a time), the calls of sdk.h work as in a plug-in.
 /// Documents still open at its end are closed, so declare it before whatever holds their handles.
 class TestHost : private host::Frontend
@@ -22,7 +27,7 @@ public:
     host::Application& application() { return m_application; }
 
     /// The file becomes the active document, on its first page at 100 %.
-    AVDoc open(const Path& pdf);
+    virtual AVDoc open(const Path& pdf);
     /// Saves the active document into a new scratch file.
     Path save();
     /// Discards unsaved changes.

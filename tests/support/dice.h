@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace restless {
+namespace test {
 
 template <typename Value>
 struct Weighted
@@ -20,14 +20,15 @@ class Dice
 public:
     explicit Dice(unsigned seed) : m_engine(seed) {}
 
+    std::size_t below(std::size_t limit) { return m_engine() % limit; }
     /// Both ends are included.
-    int between(int low, int high) { return low + static_cast<int>(m_engine() % (high - low + 1)); }
+    int between(int low, int high) { return low + static_cast<int>(below(high - low + 1)); }
     bool chance(int percent) { return between(1, 100) <= percent; }
 
     template <typename Value = std::string>
     Value oneOf(const std::vector<Value>& values)
     {
-        return values[m_engine() % values.size()];
+        return values[below(values.size())];
     }
 
     template <typename Value = std::function<void()>>
@@ -43,4 +44,4 @@ private:
     std::mt19937 m_engine;
 };
 
-} // namespace restless
+} // namespace test
