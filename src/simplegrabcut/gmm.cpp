@@ -12,16 +12,16 @@ constexpr int MODEL_SIZE = (1 + MEAN_SIZE + COVARIANCE_SIZE) * GMM::componentsCo
 
 constexpr double EPSILON = std::numeric_limits<double>::epsilon();
 
-/// Given to each channel of a component whose colours lie in one point, line or plane.
+/// Given to each channel of a component whose colours lie in, or close to, one point, line or plane.
 constexpr double ADDED_VARIANCE = 0.01;
 
-/// The terms of a determinant are as large as the product of the variances. What is left of them when they cancel
-/// is rounding noise that can lie far above EPSILON, and an inverse made from it would be meaningless.
-bool isSingular(const cv::Matx33d& covariance)
+/// Whether the colours spread less than ADDED_VARIANCE in some direction, as a flat colour with a few smoothed edge
+/// pixels does. Left like that, such a component would claim its colour more strongly than one of that colour alone.
+bool isTooThin(const cv::Matx33d& covariance)
 {
-    constexpr double ROUNDING_NOISE = 16 * EPSILON;
-    const double varianceProduct = covariance(0, 0) * covariance(1, 1) * covariance(2, 2);
-    return cv::determinant(covariance) <= std::max(EPSILON, ROUNDING_NOISE * varianceProduct);
+    cv::Vec3d variances; // the largest first
+    cv::eigen(covariance, variances);
+    return variances[2] < ADDED_VARIANCE;
 }
 
 } // namespace
@@ -107,7 +107,7 @@ void GMM::learnComponent(int ci)
     for (int i = 0; i < MEAN_SIZE; ++i)
         for (int j = 0; j < MEAN_SIZE; ++j)
             covariance(i, j) = samples.products(i, j) / count - mean[i] * mean[j];
-    if (isSingular(covariance))
+    if (isTooThin(covariance))
         covariance += ADDED_VARIANCE * cv::Matx33d::eye();
     std::ranges::copy(covariance.val, m_covariances + COVARIANCE_SIZE * ci);
 

@@ -57,6 +57,15 @@ cv::Mat printedSmoothly(const cv::Mat& shape, const cv::Scalar& ink, const cv::S
     return tile;
 }
 
+/// The paper is one colour but for three specks, which are off by the least amount that a channel can be.
+cv::Mat printedWithSpecks(const cv::Mat& shape)
+{
+    cv::Mat tile = printedSmoothly(shape, INK, PAPER);
+    for (int channel = 0; channel < 3; ++channel)
+        --tile.at<cv::Vec3b>(20, 20 + channel)[channel];
+    return tile;
+}
+
 cv::Mat onNoisyGradient(const cv::Mat& shape)
 {
     cv::Mat tile = printed(shape, {70, 80, 150}, {130, 110, 70});
@@ -113,6 +122,7 @@ TEST(CEMCutter, FindsAKnownShape)
     } cases[] = {
         {"flat colour", printed(shape), 1},
         {"smoothed flat colour", printedSmoothly(shape, INK, {200, 240, 250}), 0.98},
+        {"almost flat paper", printedWithSpecks(shape), 0.98},
         {"grey", printedSmoothly(shape, cv::Scalar::all(90), cv::Scalar::all(200)), 0.98},
         {"black on white", printed(shape, cv::Scalar::all(0)), 1},
         {"white on black", printed(shape, PAPER, cv::Scalar::all(0)), 1},
