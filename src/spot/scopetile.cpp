@@ -89,10 +89,11 @@ cv::Mat ScopeTile::renderPage(const Page& page) const
     const BoundingBox& box = m_scopeCvBoundingBox;
     cv::Mat image(box.boxHeight, box.boxWidth, CV_8UC3);
 
-    // The rows of pixels hang from the top of the page, so they lie higher than whole points by its remainder.
+    // The outlines come back raised by this remainder, so the rows of pixels must lie higher by as much.
+    const float rowOffset = remaindersAsShown().height;
     const ASFixedMatrix pageToImage{.d = -fixedOne,
                                     .h = FloatToASFixed(-(m_origin.x + box.left)),
-                                    .v = FloatToASFixed(m_origin.y + box.top + m_heightRemainder)};
+                                    .v = FloatToASFixed(m_origin.y + box.top + rowOffset)};
     PDPageDrawContents(page.handle(), pageToImage, {image.cols, image.rows, image.step, image.data});
     return image;
 }
@@ -124,14 +125,18 @@ CEMrealPoint ScopeTile::pixelToTile(cv::Point2f pixel) const
     return {(pixel.x - static_cast<float>(box.left)) * m_scale, (static_cast<float>(box.top) - pixel.y) * m_scale};
 }
 
-cv::Point2f ScopeTile::outlineOffset() const
+cv::Size2f ScopeTile::remaindersAsShown() const
 {
     const bool isUpright = m_rotation % HALF_TURN == 0;
-    const float across = isUpright ? m_widthRemainder : m_heightRemainder;
-    const float along = isUpright ? m_heightRemainder : m_widthRemainder;
+    return isUpright ? cv::Size2f(m_widthRemainder, m_heightRemainder)
+                     : cv::Size2f(m_heightRemainder, m_widthRemainder);
+}
 
+cv::Point2f ScopeTile::outlineOffset() const
+{
+    const cv::Size2f remainders = remaindersAsShown();
     const float shift = OFFSET_PER_SCALE * m_scale - OFFSET_BIAS;
-    return {shift - (HALF_PIXEL + across), (HALF_PIXEL + along) - shift};
+    return {shift - (HALF_PIXEL + remainders.width), (HALF_PIXEL + remainders.height) - shift};
 }
 
 ASFixedPoint ScopeTile::toPage(const CEMpostItPoint& point) const

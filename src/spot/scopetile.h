@@ -46,6 +46,8 @@ private:
     void checkSize() const;
     cv::Mat renderPage(const Page& page) const;
     CEMrealPoint pixelToTile(cv::Point2f pixel) const;
+    /// Swapped on a page that is turned on its side.
+    cv::Size2f remaindersAsShown() const;
     cv::Point2f outlineOffset() const;
     ASFixedPoint toPage(const CEMpostItPoint& point) const;
 

@@ -64,6 +64,7 @@ const Sheet SHEETS[] = {
     {"Turned90", A4, "", 90},
     {"Turned180", A4, "", 180},
     {"Turned270", A4, "", 270},
+    {"TurnedWithUnevenSides", "0 0 595 841.99", "", 90},
     {"Bleed", "-36.5 -48.25 640 880", "20.4 31.7 600 850"},
     {"FarOriginTurned", "140 200.5 752 992.5", "", 90},
     {"ZoomedOut", "0 0 612 792", "", 0, 50},
