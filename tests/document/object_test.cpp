@@ -12,6 +12,15 @@ double mismatch(const Plates& plates, const std::string& first, const std::strin
     return 1 - plates.overlap(second, shape);
 }
 
+/// Takes two bytes a character. It is not embedded: the plates show it in a substitute.
+std::string compositeFont(const std::string& encoding)
+{
+    return "<< /Type /Font /Subtype /Type0 /BaseFont /Wide /Encoding /" + encoding +
+           " /DescendantFonts [<< /Type /Font /Subtype /CIDFontType2 /BaseFont /Wide /W [65 [900 1300]]"
+           " /CIDSystemInfo << /Registry (Adobe) /Ordering (Japan1) /Supplement 0 >>"
+           " /FontDescriptor << /Type /FontDescriptor /FontName /Wide /Flags 4 >> >>] >>";
+}
+
 } // namespace
 
 TEST_F(ObjectDesigner, ThePlateLiesExactlyOnTextsAndPaths)
@@ -21,11 +30,14 @@ TEST_F(ObjectDesigner, ThePlateLiesExactlyOnTextsAndPaths)
         "BT /F1 1 Tf 42 42 -42 42 200 200 Tm (Turned) Tj ET",
         "0.00001 0 0 0.00001 0 0 cm BT /F1 100 Tf 60000 0 0 60000 5000000 30000000 Tm (Tiny matrix) Tj ET",
         "BT /F1 50 Tf 40 400 Td (one ) Tj /Span BMC (two ) Tj EMC (three) Tj ET",
+        "BT /Across 60 Tf 40 400 Td 30 Tw [<00410020> 200 <00420043>] TJ <0044> Tj ET",
+        "BT /Down 60 Tf 300 700 Td [<00410042> -300 <0043>] TJ <0044> Tj ET",
         "2 0 0 5 0 0 cm 6 w 1 J [10 12] 3 d 20 20 m 100 120 200 20 250 100 c S",
         "100 100 m 500 100 l 300 500 l W n 0 0 400 400 re 250 150 80 80 re f*",
     };
     for (const char* artwork : artworks) {
-        open(makeOnePagePdf(std::string("0 0 0 1 k 0 0 0 1 K ") + artwork));
+        open(makePdf({{.content = std::string("0 0 0 1 k 0 0 0 1 K ") + artwork,
+                       .fonts = "/Across " + compositeFont("Identity-H") + "/Down " + compositeFont("Identity-V")}}));
         ASSERT_GT(coverEverything(), 0) << artwork;
 
         const Plates plates(host.save(), 1, 144);
