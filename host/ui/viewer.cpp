@@ -3,6 +3,7 @@
 #include "dialogs.h"
 #include "eventguard.h"
 
+#include <clocale>
 #include <gtk/gtk.h>
 #include <gtkmm/main.h>
 
@@ -10,6 +11,9 @@ namespace host::ui {
 
 Viewer::Toolkit::Toolkit()
 {
+    // GTK would warn of a locale that is not installed, but the display language does not depend on one.
+    if (!std::setlocale(LC_ALL, ""))
+        gtk_disable_setlocale();
     if (!gtk_init_check(nullptr, nullptr))
         throw HostError("The display cannot be opened.");
     Gtk::Main::init_gtkmm_internals();

@@ -90,6 +90,7 @@ Interpreter::Handlers Interpreter::windowExpectations()
         {"enabled", [this](Words& words) { expectEnabled(words, true); }},
         {"disabled", [this](Words& words) { expectEnabled(words, false); }},
         {"value", expectValue},
+        {"legible", [](Words&) { PlugInWindow::front().requireLegible(); }},
         {"rows", [](Words& words) { expectEntries(PlugInWindow::front().rows(), words); }},
         {"choices", [](Words& words) { expectEntries(PlugInWindow::front().choicesOf(words.take()), words); }},
     };
@@ -126,7 +127,8 @@ void Interpreter::expectMessage(const std::string& text)
     m_messages.takeUnread();
     require(!m_messages.texts().empty(), "there was no message");
     const std::string& last = m_messages.texts().back();
-    require(last.find(text) != last.npos, "the last message was " + inQuotes(last));
+    const auto contains = [&](const std::string& part) { return last.find(part) != last.npos; };
+    require(contains(text) || contains(translated(text)), "the last message was " + inQuotes(last));
 }
 
 void Interpreter::expectEnabled(Words& words, bool enabled)

@@ -51,6 +51,9 @@ public:
     std::string valueOf(const Label& label) const;
     std::vector<std::string> choicesOf(const Label& label) const;
 
+    /// Raises when a text is cut short, reaches out of the window or lies over another.
+    void requireLegible() const;
+
 private:
     explicit PlugInWindow(wxTopLevelWindow& window) : m_window(window) {}
 
