@@ -3,6 +3,7 @@
 #include "interpreter.h"
 #include "pluginwindow.h"
 #include "taggedcontent.h"
+#include "atrest.h"
 
 namespace scenario {
 namespace {
@@ -154,13 +155,8 @@ void Interpreter::expectRefused(Words& words)
 
 void Interpreter::expectReleased()
 {
-    for (const auto& document : m_host.application().documents()) {
-        const std::string name = document->file.filename();
-        require(document->pdf.acquisitions().contents == 0, "a page's content is still acquired in " + name);
-        require(document->pdf.acquisitions().pages == 0, "a page is still acquired in " + name);
-        require(!document->undoList.isOperationOpen(), "an undo operation is still open in " + name);
-        require(!document->view.isHeld(), "a view operation is still open in " + name);
-    }
+    if (const std::optional<std::string> unfinished = test::findUnfinished(m_host.application()))
+        throw Failure(*unfinished);
 }
 
 } // namespace scenario

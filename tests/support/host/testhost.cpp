@@ -1,6 +1,7 @@
 #include "testhost.h"
 
 #include "sdkhost.h"
+#include "atrest.h"
 
 namespace test {
 
@@ -56,15 +57,8 @@ void TestHost::drag(const std::vector<AVDevPoint>& positions, std::uint32_t modi
 
 testing::AssertionResult TestHost::holdsNothing() const
 {
-    for (const auto& document : m_application.documents()) {
-        if (const auto held = document->pdf.acquisitions(); held != host::pdf::Acquisitions{})
-            return testing::AssertionFailure() << held.pages << " pages and " << held.contents << " contents are held";
-        if (document->undoList.isOperationOpen())
-            return testing::AssertionFailure() << "an undo operation is open";
-        if (document->view.isHeld())
-            return testing::AssertionFailure() << "a view operation is open";
-    }
-    return testing::AssertionSuccess();
+    const std::optional<std::string> unfinished = findUnfinished(m_application);
+    return testing::AssertionResult(!unfinished) << unfinished.value_or("");
 }
 
 void TestHost::runWithoutAlert(void (host::Application::*command)())
