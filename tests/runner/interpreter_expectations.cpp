@@ -1,9 +1,9 @@
 // What may follow `expect`.
 
+#include "atrest.h"
 #include "interpreter.h"
 #include "pluginwindow.h"
 #include "taggedcontent.h"
-#include "atrest.h"
 
 namespace scenario {
 namespace {

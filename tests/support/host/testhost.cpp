@@ -1,7 +1,7 @@
 #include "testhost.h"
 
-#include "sdkhost.h"
 #include "atrest.h"
+#include "sdkhost.h"
 
 namespace test {
 
