@@ -110,12 +110,11 @@ BENCHMARK_CAPTURE(pointerMove, , true)->Name("document/pointerMoveTagged");
 
 void drawPage(benchmark::State& state)
 {
-    constexpr int WIDTH = bench::PAGE_WIDTH, HEIGHT = bench::PAGE_HEIGHT, BYTES_PER_ROW = 3 * WIDTH;
+    constexpr int WIDTH = bench::PAGE_WIDTH, HEIGHT = bench::PAGE_HEIGHT, BYTES_PER_ROW = 4 * WIDTH;
     test::DesignerHost host(crowdedPage(MANY, false));
-    const Page page(host.pageView());
     std::vector<std::uint8_t> pixels(BYTES_PER_ROW * HEIGHT);
     for (auto _ : state)
-        PDPageDrawContents(page.handle(), {}, {WIDTH, HEIGHT, BYTES_PER_ROW, pixels.data()});
+        host.application().activeDocument()->pdf.draw(0, {}, {WIDTH, HEIGHT, BYTES_PER_ROW, pixels.data()});
 }
 BENCHMARK(drawPage)->Name("document/draw");
 const bench::Target move =

@@ -106,6 +106,14 @@ TEST(Drawing, UsesUnrotatedPageSpaceAndShowsAnnotationsInTheViewOnly)
     EXPECT_THAT(inBitmap(3, 0), ElementsAre(255, 255, 255));
 }
 
+TEST(Drawing, PutsAPictureWhereItLiesBetweenTwoPixels)
+{
+    Document document(makeOnePagePdf("2 0 0 1 0.75 0 cm BI /W 1 /H 1 /BPC 8 /CS /G /F /AHx ID 00> EI"));
+    std::array<std::uint8_t, 9> row{};
+    PDPageDrawContents(PageEditor(document).page(), toFixed(Matrix{}), {3, 1, row.size(), row.data()});
+    EXPECT_THAT(row, ElementsAre(191, 191, 191, 0, 0, 0, 64, 64, 64));
+}
+
 TEST(Drawing, ComesToAnEndOfDashesOnAnEnormousCurve)
 {
     Document document(makeOnePagePdf("[3 3] 0 d 1 0 0 1 -99999999999. 0 cm 0 0 m 99999999999. 0 l 99999999999. 9 "
