@@ -19,11 +19,6 @@ void PDERelease(PDEObject handle)
         object->release();
 }
 
-PDEContent PDEContentCreate()
-{
-    return handOver<PDEContent>(std::make_shared<Content>());
-}
-
 int PDEContentGetNumElems(PDEContent content)
 {
     return resolve<Content>(content).size();
