@@ -106,12 +106,12 @@ TEST(Drawing, UsesUnrotatedPageSpaceAndShowsAnnotationsInTheViewOnly)
     EXPECT_THAT(inBitmap(3, 0), ElementsAre(255, 255, 255));
 }
 
-TEST(Drawing, PutsAPictureWhereItLiesBetweenTwoPixels)
+TEST(Drawing, PutsAPictureOnTheNearestPixels)
 {
-    Document document(makeOnePagePdf("2 0 0 1 0.75 0 cm BI /W 1 /H 1 /BPC 8 /CS /G /F /AHx ID 00> EI"));
+    Document document(makeOnePagePdf("1.5 0 0 1 0.75 0 cm BI /W 1 /H 1 /BPC 8 /CS /G /F /AHx ID 00> EI"));
     std::array<std::uint8_t, 9> row{};
     PDPageDrawContents(PageEditor(document).page(), toFixed(Matrix{}), {3, 1, row.size(), row.data()});
-    EXPECT_THAT(row, ElementsAre(191, 191, 191, 0, 0, 0, 64, 64, 64));
+    EXPECT_THAT(row, ElementsAre(255, 255, 255, 0, 0, 0, 255, 255, 255));
 }
 
 TEST(Drawing, ComesToAnEndOfDashesOnAnEnormousCurve)

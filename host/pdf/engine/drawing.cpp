@@ -2,11 +2,11 @@
 
 #include "engine/dashguard.h"
 #include "engine/pdffile.h"
+#include "engine/picturefit.h"
 
 #include <cstring>
 #include <future>
 #include <thread>
-#include <vector>
 
 namespace host::pdf {
 
@@ -14,11 +14,6 @@ namespace {
 
 constexpr int COLOR_BYTES = 3;
 constexpr std::chrono::seconds LONGEST_DRAWING{20};
-
-/// MuPDF stretches a picture to whole pixels, which moves what it shows by up to one. A drawing that is measured is
-/// therefore made this many times finer each way, and averaged.
-constexpr int OVERSAMPLING = 4;
-constexpr int LARGEST_SIZE = std::numeric_limits<int>::max() / OVERSAMPLING;
 
 using RunPage = void (*)(fz_context*, pdf_page*, fz_device*, fz_matrix, fz_cookie*);
 
@@ -33,22 +28,14 @@ fz_matrix toEngine(const Matrix& m)
     return {toFloat(m.a), toFloat(m.b), toFloat(m.c), toFloat(m.d), toFloat(m.e), toFloat(m.f)};
 }
 
-/// The bytes that the pixels of one row take up. Raises unless `target`, a ViewBuffer or a PDBitmap, has room for them.
-template <class Pixels>
-std::size_t checkedRowBytes(const Pixels& target, bool hasAlpha)
-{
-    const std::size_t rowBytes = static_cast<std::size_t>(target.width) * (COLOR_BYTES + hasAlpha);
-    if (!target.pixels || target.width <= 0 || target.height <= 0 || target.bytesPerRow < rowBytes ||
-        target.bytesPerRow > LARGEST_SIZE || target.height > LARGEST_SIZE)
-        throw HostError("A page cannot be drawn into that bitmap.");
-    return rowBytes;
-}
-
-/// Wraps the caller's pixels and makes them white.
+/// Wraps the caller's pixels, a ViewBuffer's or a PDBitmap's, and makes them white.
 template <class Pixels>
 Owned<fz_pixmap> blankPixmap(const Engine& engine, const Pixels& target, bool hasAlpha)
 {
-    const std::size_t rowBytes = checkedRowBytes(target, hasAlpha);
+    const std::size_t rowBytes = static_cast<std::size_t>(target.width) * (COLOR_BYTES + hasAlpha);
+    if (!target.pixels || target.width <= 0 || target.height <= 0 || target.bytesPerRow < rowBytes ||
+        target.bytesPerRow > std::numeric_limits<int>::max())
+        throw HostError("A page cannot be drawn into that bitmap.");
     for (int row = 0; row < target.height; ++row)
         std::memset(target.pixels + row * target.bytesPerRow, 0xFF, rowBytes);
     return engine.make(fz_drop_pixmap, fz_new_pixmap_with_data, engine.call(fz_device_bgr), target.width, target.height,
@@ -92,6 +79,7 @@ bool paint(const PdfFile& file, int pageNumber, RunPage run, const Matrix& pageT
     const auto device = engine.make(fz_drop_device, fz_new_draw_device_with_bbox, fz_identity, pixmap, &area);
     engine.call(fz_enable_device_hints, device.get(), hints);
     guardAgainstEndlessDashes(*device);
+    fitPicturesToNearestPixels(*device);
     Watchdog watchdog;
     try {
         const auto page = file.loadPage(pageNumber);
@@ -102,29 +90,6 @@ bool paint(const PdfFile& file, int pageNumber, RunPage run, const Matrix& pageT
         // What was drawn up to the damage is more use than a message at every redraw.
     }
     return !watchdog.hasStruck();
-}
-
-/// One colour component, averaged over the square of fine pixels that begins with `first`.
-std::uint8_t averageOfSquare(const std::uint8_t* first, std::size_t bytesPerRow)
-{
-    constexpr int COUNT = OVERSAMPLING * OVERSAMPLING;
-    int sum = COUNT / 2;
-    for (int row = 0; row < OVERSAMPLING; ++row)
-        for (int column = 0; column < OVERSAMPLING; ++column)
-            sum += first[row * bytesPerRow + column * COLOR_BYTES];
-    return static_cast<std::uint8_t>(sum / COUNT);
-}
-
-void averageInto(const PDBitmap& bitmap, const PDBitmap& fine)
-{
-    for (int y = 0; y < bitmap.height; ++y) {
-        for (int x = 0; x < bitmap.width; ++x) {
-            const std::uint8_t* square = fine.pixels + OVERSAMPLING * (y * fine.bytesPerRow + x * COLOR_BYTES);
-            std::uint8_t* pixel = bitmap.pixels + y * bitmap.bytesPerRow + x * COLOR_BYTES;
-            for (int component = 0; component < COLOR_BYTES; ++component)
-                pixel[component] = averageOfSquare(square + component, fine.bytesPerRow);
-        }
-    }
 }
 
 } // namespace
@@ -139,17 +104,11 @@ void drawView(const PdfFile& file, int pageNumber, const Matrix& pageToBuffer, c
 
 void drawContents(const PdfFile& file, int pageNumber, const Matrix& pageToBitmap, const PDBitmap& bitmap)
 {
-    const std::size_t fineRowBytes = OVERSAMPLING * checkedRowBytes(bitmap, false);
-    std::vector<std::uint8_t> finePixels(fineRowBytes * OVERSAMPLING * bitmap.height);
-    const PDBitmap fine{OVERSAMPLING * bitmap.width, OVERSAMPLING * bitmap.height, fineRowBytes, finePixels.data()};
-    const Matrix pageToFine = pageToBitmap.then({OVERSAMPLING, 0, 0, OVERSAMPLING, 0, 0});
-
-    const auto pixmap = blankPixmap(file.engine(), fine, false);
-    const fz_irect area{0, 0, fine.width, fine.height};
+    const auto pixmap = blankPixmap(file.engine(), bitmap, false);
+    const fz_irect area{0, 0, bitmap.width, bitmap.height};
     // This drawing is measured, not looked at, and smoothing would spread every edge in a picture by a pixel.
-    if (!paint(file, pageNumber, pdf_run_page_contents, pageToFine, pixmap.get(), area, FZ_DONT_INTERPOLATE_IMAGES))
+    if (!paint(file, pageNumber, pdf_run_page_contents, pageToBitmap, pixmap.get(), area, FZ_DONT_INTERPOLATE_IMAGES))
         throw HostError("The page takes too long to draw.");
-    averageInto(bitmap, fine);
 }
 
 } // namespace host::pdf
