@@ -32,7 +32,8 @@ enum class Step
     Cover,
     Save,
     DeleteAll,
-    UndoBoth,
+    UndoDeleteAll,
+    UndoCover,
 };
 
 void runStep(test::DesignerHost& host, Step step)
@@ -49,25 +50,32 @@ void runStep(test::DesignerHost& host, Step step)
         designer.deleteTargets();
     } else {
         host.undo();
-        host.undo();
     }
 }
 
-/// Times one step, after the steps before it.
+/// Times one step, after the steps before it, until its result is on the screen: a commit only marks the page, and
+/// the cost of writing it falls due when it is drawn.
 void timeStep(benchmark::State& state, Step timed, bool tagged)
 {
     const test::Path pdf = crowdedPage(static_cast<int>(state.range()), tagged);
     test::DesignerHost host(pdf);
+    bench::Screen screen;
     for (int step = 0; step < static_cast<int>(timed); ++step)
         runStep(host, static_cast<Step>(step));
-    for (auto _ : state)
+    for (auto _ : state) {
         runStep(host, timed);
+        if (timed != Step::Save)
+            screen.draw(*host.application().activeDocument());
+    }
 }
 
 bench::Target declareGrowthTargets()
 {
-    const std::pair<const char*, Step> steps[] = {
-        {"objectRun", Step::Cover}, {"save", Step::Save}, {"deleteAll", Step::DeleteAll}, {"undo", Step::UndoBoth}};
+    const std::pair<const char*, Step> steps[] = {{"objectRun", Step::Cover},
+                                                  {"save", Step::Save},
+                                                  {"deleteAll", Step::DeleteAll},
+                                                  {"undoDeleteAll", Step::UndoDeleteAll},
+                                                  {"undoObjectRun", Step::UndoCover}};
     for (const bool tagged : {false, true}) {
         for (const auto& [label, step] : steps) {
             const std::string what = std::string(label) + (tagged ? "Tagged" : "");
@@ -110,11 +118,10 @@ BENCHMARK_CAPTURE(pointerMove, , true)->Name("document/pointerMoveTagged");
 
 void drawPage(benchmark::State& state)
 {
-    constexpr int WIDTH = bench::PAGE_WIDTH, HEIGHT = bench::PAGE_HEIGHT, BYTES_PER_ROW = 4 * WIDTH;
     test::DesignerHost host(crowdedPage(MANY, false));
-    std::vector<std::uint8_t> pixels(BYTES_PER_ROW * HEIGHT);
+    bench::Screen screen;
     for (auto _ : state)
-        host.application().activeDocument()->pdf.draw(0, {}, {WIDTH, HEIGHT, BYTES_PER_ROW, pixels.data()});
+        screen.draw(*host.application().activeDocument());
 }
 BENCHMARK(drawPage)->Name("document/draw");
 const bench::Target move =
