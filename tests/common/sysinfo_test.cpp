@@ -15,11 +15,12 @@ public:
     {
         return product;
     }
-    std::optional<std::string> userLanguage() const override { return std::nullopt; }
+    std::optional<std::string> userLanguage() const override { return language; }
 
     std::optional<VersionInfo> info;
     std::optional<VersionInfoEx> infoEx;
     std::optional<std::uint32_t> product;
+    std::optional<std::string> language;
 };
 
 VersionInfo windows(int majorVersion, int minorVersion)
@@ -67,4 +68,19 @@ TEST(OsObservation, NamesTheSystemAndItsEdition)
         EXPECT_EQ(observation.getEdition().value_or("?"), edition) << name;
         EXPECT_EQ(observation.getOsName().value_or("?"), name);
     }
+}
+
+TEST(OsObservation, KeepsEachPartWithinItsLength)
+{
+    RecordedSystem system;
+    system.info = VersionInfo{OsFamily::Unix, 6, 1, std::string(200, 'p'), std::string(40, 'n')};
+    system.language = std::string(127, 'l');
+    sysinfo::OsObservation observation(system);
+    EXPECT_EQ(observation.getOsName(), std::string(31, 'n'));
+    EXPECT_EQ(observation.getServicePack(), std::string(127, 'p'));
+    EXPECT_EQ(observation.getUiLanguage(), system.language);
+
+    // A language cut short would be another language.
+    system.language->push_back('l');
+    EXPECT_EQ(observation.getUiLanguage(), std::nullopt);
 }

@@ -42,6 +42,20 @@ constexpr Edition EDITIONS[] = {
 constexpr std::uint32_t SUITE_EMBEDDED = 0x40;
 constexpr std::uint32_t SUITE_PERSONAL = 0x200;
 
+// The longest text of each part of the system's description. A system line in the log stays within bounds whatever
+// the system says of itself.
+constexpr std::size_t MAX_NAME_LENGTH = 31;
+constexpr std::size_t MAX_EDITION_LENGTH = 63;
+constexpr std::size_t MAX_SERVICE_PACK_LENGTH = 127;
+constexpr std::size_t MAX_LANGUAGE_LENGTH = 127;
+
+std::string cut(std::string text, std::size_t maxLength)
+{
+    if (text.size() > maxLength)
+        text.resize(maxLength);
+    return text;
+}
+
 const KnownSystem* findKnownSystem(const platform::VersionInfo& info)
 {
     if (info.family != platform::OsFamily::WindowsNT)
@@ -88,7 +102,8 @@ std::optional<std::string> OsObservation::getOsName()
     if (const KnownSystem* system = findKnownSystem(info))
         return system->name;
     const std::string name = info.family == platform::OsFamily::Unix ? info.systemName : "Windows";
-    return name + ' ' + std::to_string(info.majorVersion) + '.' + std::to_string(info.minorVersion);
+    return cut(name + ' ' + std::to_string(info.majorVersion) + '.' + std::to_string(info.minorVersion),
+               MAX_NAME_LENGTH);
 }
 
 std::optional<std::string> OsObservation::getEdition()
@@ -97,9 +112,9 @@ std::optional<std::string> OsObservation::getEdition()
     if (!system || !loadVersionInfoEx())
         return std::nullopt;
     if (system->code == SystemCode::WindowsXP)
-        return editionOfSuite(*m_versionInfoEx);
+        return cut(editionOfSuite(*m_versionInfoEx), MAX_EDITION_LENGTH);
     if (const auto productType = m_source.productType(*m_versionInfo, *m_versionInfoEx))
-        return editionOfProduct(*productType);
+        return cut(editionOfProduct(*productType), MAX_EDITION_LENGTH);
     return std::nullopt;
 }
 
@@ -107,7 +122,14 @@ std::optional<std::string> OsObservation::getServicePack()
 {
     if (!loadVersionInfo())
         return std::nullopt;
-    return m_versionInfo->servicePack;
+    return cut(m_versionInfo->servicePack, MAX_SERVICE_PACK_LENGTH);
+}
+
+std::optional<std::string> OsObservation::getUiLanguage() const
+{
+    // A name cut short would name another language, or none.
+    std::optional<std::string> language = m_source.userLanguage();
+    return language && language->size() <= MAX_LANGUAGE_LENGTH ? language : std::nullopt;
 }
 
 bool OsObservation::loadVersionInfo()

@@ -7,7 +7,8 @@
 
 namespace sysinfo {
 
-/// Puts the system's version records into words. Each getter gives nothing when the system does not tell.
+/// Puts the system's version records into words. Each getter gives nothing when the system does not tell, and a text
+/// that is longer than its part of the log line may be is cut.
 class OsObservation
 {
 public:
@@ -18,7 +19,8 @@ public:
     /// Known for Windows XP, Vista and 7 only.
     std::optional<std::string> getEdition();
     std::optional<std::string> getServicePack();
-    std::optional<std::string> getUiLanguage() const { return m_source.userLanguage(); }
+    /// Nothing for a name too long to be told whole.
+    std::optional<std::string> getUiLanguage() const;
 
 private:
     bool loadVersionInfo();
