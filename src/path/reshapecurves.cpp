@@ -30,18 +30,31 @@ bool isWithinReach(Vector offset)
 
 float curvePointAt(const BezierCurve& curve, ASFixedPoint click)
 {
-    float nearest = 0;
-    double nearestDistance = std::numeric_limits<double>::infinity();
+    struct Nearest
+    {
+        float t = 0;
+        double distance = std::numeric_limits<double>::infinity();
+
+        void offer(float candidate, double candidateDistance)
+        {
+            if (candidateDistance < distance) {
+                t = candidate;
+                distance = candidateDistance;
+            }
+        }
+    };
+
+    // Zoomed far out, the frame line is wider than the reach, and a click on it may lie beyond. The nearest point of
+    // all is then still where the user meant, whereas the start would only put a second anchor on the first.
+    Nearest withinReach;
+    Nearest anywhere;
     for (float t = 0; t <= 1; t += SEARCH_STEP) {
         const Vector offset = toVector(splitCurve(curve, t).before.back()) - toVector(click);
-        if (curve.size() == POINTS_OF_A_CUBIC && !isWithinReach(offset))
-            continue;
-        if (std::abs(offset) < nearestDistance) {
-            nearestDistance = std::abs(offset);
-            nearest = t;
-        }
+        anywhere.offer(t, std::abs(offset));
+        if (curve.size() != POINTS_OF_A_CUBIC || isWithinReach(offset))
+            withinReach.offer(t, std::abs(offset));
     }
-    return nearest;
+    return std::isinf(withinReach.distance) ? anywhere.t : withinReach.t;
 }
 
 SplitCurve splitCurve(const BezierCurve& curve, float t)

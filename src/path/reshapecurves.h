@@ -15,8 +15,8 @@ struct SplitCurve
     BezierCurve after;
 };
 
-/// The parameter of the curve's point that is nearest to `click`, to a thousandth. A cubic curve is searched only
-/// within 3 points of the click on both axes, and gives 0 when it does not come that near.
+/// The parameter of the curve's point that is nearest to `click`, to a thousandth. A cubic curve is searched within
+/// 3 points of the click on both axes first, and as a whole only when it does not come that near.
 float curvePointAt(const BezierCurve& curve, ASFixedPoint click);
 
 /// Two curves of the same degree that together are `curve`.

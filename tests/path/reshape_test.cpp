@@ -258,6 +258,25 @@ TEST(Reshape, AddsAnAnchorOnTheEdgeThatWasClicked)
     }
 }
 
+TEST(Reshape, AddsAnAnchorOnACurveWhereverItsWideFrameLineWasClicked)
+{
+    // Zoomed out to a fifth, the frame line is 7.5 points wide, and a pixel 5 points high: this one lies 3.5 points
+    // off the curve.
+    Workbench bench(filled("100 102 m 100 24 300 24 300 102 c 200 300 l h"), RESHAPE_MODE_ADD_DELETE);
+    AVPageViewZoomTo(bench.host.pageView(), FloatToASFixed(0.2));
+    bench.select();
+    ASSERT_EQ(bench.press(200, 40).tag, TAG_FRAME_LINE);
+    const AVDevPoint click = bench.host.toDevice(200, 40);
+    bench.designer.addAnchorAt(bench.host.pageView(), click.x, click.y);
+    bench.release();
+
+    // The new anchor is the curve's nearest point, not its start.
+    const PathSegments outline = readPageSegments(pathInContainer(bench.topObject()));
+    ASSERT_EQ(outline.size(), 5);
+    EXPECT_NEAR(ASFixedToFloat(outline[1].pt2.h), 200, 0.5);
+    EXPECT_NEAR(ASFixedToFloat(outline[1].pt2.v), 43.5, 0.01);
+}
+
 TEST(Reshape, DeletesAnAnchorWithItsHandles)
 {
     const EditCase cases[] = {
