@@ -29,6 +29,37 @@ bool isEnlarged(PDEPath path)
     return std::max(std::hypot(matrix.a, matrix.b), std::hypot(matrix.c, matrix.d)) > fixedOne * ROUNDING_ALLOWANCE;
 }
 
+bool strokes(PaintOp paintOp)
+{
+    return paintOp == PaintOp::Stroke || paintOp == PaintOp::FillAndStroke || paintOp == PaintOp::EvenOddFillAndStroke;
+}
+
+/// The source's painting, but a fill by the even-odd rule: the traced outlines have lost their direction, and an
+/// inner one must stay a hole.
+PaintOp reducedPaintOp(PaintOp source)
+{
+    switch (source) {
+    case PaintOp::Fill:
+        return PaintOp::EvenOddFill;
+    case PaintOp::FillAndStroke:
+        return PaintOp::EvenOddFillAndStroke;
+    default:
+        return source;
+    }
+}
+
+/// Whether a subpath draws something and then ends without a close.
+bool hasOpenSubpath(const PathSegments& segments)
+{
+    bool open = false;
+    for (const pdePathSegmentInfo& segment : expandRectangles(segments)) {
+        if (segment.op == PathOp::MoveTo && open)
+            return true;
+        open = segment.op != PathOp::MoveTo && segment.op != PathOp::ClosePath;
+    }
+    return open;
+}
+
 /// The anchors of each subpath. A move that nothing follows is no subpath.
 std::vector<Subpath> splitSubpaths(const PathSegments& segments)
 {
@@ -125,7 +156,7 @@ PathSegments polygonsToSubpaths(const Polygons& polygons)
 SimplifiedPathPair buildPathPair(const Polygons& polygons, PDEPath source, bool inPageSpace)
 {
     const PathSegments reduced = polygonsToSubpaths(polygons);
-    const Ref objectPath = copyWithOutline(source, reduced, PaintOp::EvenOddFill);
+    const Ref objectPath = copyWithOutline(source, reduced, reducedPaintOp(PDEPathGetPaintOp(source)));
     if (inPageSpace)
         PDEPathSetPageData(objectPath, toPathData(reduced));
     return {createStrokeOutline(objectPath), objectPath};
@@ -137,6 +168,10 @@ SimplifiedPathPair OCMSimplePathDrafter::simplify(PDEPath path) const
 {
     const bool inPageSpace = isEnlarged(path);
     const PathSegments source = inPageSpace ? readPageSegments(path) : readPathSegments(path);
+
+    // The trace closes every outline. A stroke would gain the closing line, and lose what lies within the others.
+    if (strokes(PDEPathGetPaintOp(path)) && hasOpenSubpath(source))
+        return {};
     const Polygons polygons = simplifySubpaths(source, m_epsilon);
     return isReduction(polygons, source) ? buildPathPair(polygons, path, inPageSpace) : SimplifiedPathPair{};
 }

@@ -6,7 +6,7 @@
 struct SimplifiedPathPair
 {
     Ref<PDEPath> outlineMark{}; ///< the selection outline of `objectPath`
-    Ref<PDEPath> objectPath{};  ///< filled even-odd, with the source's state, matrix and clip
+    Ref<PDEPath> objectPath{};  ///< painted as the source, a fill by the even-odd rule; its state, matrix and clip
 };
 
 /// The geometry of the anchor reduction. It never touches a page.
@@ -20,7 +20,8 @@ public:
     /// How many units the new outline may stray from the traced one.
     void setEpsilon(double epsilon) { m_epsilon = epsilon; }
 
-    /// Makes nothing when that would save no anchor, leave no area, or need a mask of unreasonable size.
+    /// Makes nothing when that would save no anchor, leave no area, need a mask of unreasonable size, or close a
+    /// stroked line that is open.
     SimplifiedPathPair simplify(PDEPath path) const;
 
 private:

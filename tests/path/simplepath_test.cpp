@@ -94,6 +94,31 @@ TEST(SimplePathDrafter, LeavesAPathThatItCannotImproveOrTraceWhole)
         EXPECT_THAT(reduce(path), testing::IsEmpty()) << path.substr(0, 60);
 }
 
+TEST(SimplePathDrafter, PaintsTheReducedPathAsTheSourceWasPainted)
+{
+    const std::string disc = tracedCircle(300, 400, 100);
+    const std::string arc = disc.substr(0, disc.rfind('l'));
+    const struct
+    {
+        std::string path;
+        std::optional<PaintOp> reduced;
+    } cases[] = {
+        {disc + "f", PaintOp::EvenOddFill},  {disc + "f*", PaintOp::EvenOddFill},
+        {disc + "S", PaintOp::Stroke},       {disc + "B", PaintOp::EvenOddFillAndStroke},
+        {arc + "l f", PaintOp::EvenOddFill}, {arc + "l S", std::nullopt},
+        {arc + "l B", std::nullopt},
+    };
+    for (const auto& [path, reduced] : cases) {
+        const test::DesignerHost host(test::makeOnePagePdf(path));
+        OCMSimplePathDrafter drafter;
+        drafter.setEpsilon(2);
+        const SimplifiedPathPair pair = drafter.simplify(lastPathOf(PageContent(host.document(), 0).content()));
+        const std::optional<PaintOp> paintOp =
+            pair.objectPath ? std::optional(PDEPathGetPaintOp(pair.objectPath)) : std::nullopt;
+        EXPECT_EQ(paintOp, reduced) << path.substr(path.size() - 3);
+    }
+}
+
 /// Artwork, a clipped ring inside another container, and a disc. Both objects are selected.
 class SimplePathDesigner : public testing::Test
 {
