@@ -32,8 +32,11 @@ void OCMSpotDesigner::drawMarkers(bool show)
 {
     editContainer(TAG_MARKER, [&](PDEContent markers) {
         for (const MarkerInfo& marker : m_markerInfos) {
-            if (marker.isDotOrLine() && marker.active)
-                OCMSpotDrafter::setPathVisible(markers, marker.elementIndex, show);
+            if (!marker.isDotOrLine() || !marker.active)
+                continue;
+            OCMSpotDrafter::setPathVisible(markers, marker.elementIndex, show);
+            if (show)
+                OCMSpotDrafter::applyMarkStyle(PDEContentGetElem(markers, marker.elementIndex), marker);
         }
     });
 }

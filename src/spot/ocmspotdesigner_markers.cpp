@@ -86,20 +86,22 @@ void OCMSpotDesigner::moveLineMarkerEnd(AVPageView view, ASFixedPoint point)
 
 bool OCMSpotDesigner::deleteMarkersOnStroke()
 {
-    editContainer(TAG_MARKER, [this](PDEContent markers) {
+    bool deleted = false;
+    editContainer(TAG_MARKER, [&](PDEContent markers) {
         for (const ASFixedPoint point : std::exchange(m_deletePoints, {})) {
             const std::vector<int> hits = findMarkersAtPoint(markers, point);
             if (hits.empty())
                 continue;
             setMarkersActive(markers, hits, false);
             m_markerInfos.push_back({.kind = MarkerKind::Deletion, .path = hits});
+            deleted = true;
         }
     });
 
-    const bool deletedNothing = m_markerInfos.back().kind == MarkerKind::OperationStart;
-    if (deletedNothing)
+    // A stroke that deleted nothing is no operation to be undone.
+    if (!deleted && !m_markerInfos.empty() && m_markerInfos.back().kind == MarkerKind::OperationStart)
         m_markerInfos.pop_back();
-    return !deletedNothing;
+    return deleted;
 }
 
 std::vector<int> OCMSpotDesigner::findMarkersAtPoint(PDEContent markerContent, ASFixedPoint point) const
@@ -119,6 +121,9 @@ void OCMSpotDesigner::setMarkersActive(PDEContent markerContent, const std::vect
     for (const int position : positions) {
         MarkerInfo& marker = m_markerInfos[position];
         OCMSpotDrafter::setPathVisible(markerContent, marker.elementIndex, active);
+        // What comes back is painted as the preferences say now.
+        if (active)
+            OCMSpotDrafter::applyMarkStyle(PDEContentGetElem(markerContent, marker.elementIndex), marker);
         marker.active = active;
     }
 }

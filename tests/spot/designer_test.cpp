@@ -137,6 +137,33 @@ TEST_F(Designer, MarksOnThePageFollowThePreferences)
     }
 }
 
+TEST_F(Designer, MarksThatAreShownAgainTakeThePresentColors)
+{
+    openDisc();
+    cutAroundDisc();
+    m_designer.addMarkerInfo();
+    m_designer.addDotMarker(MarkerKind::Inside, fixedPoint(100, 100));
+    m_designer.addMarkerInfo();
+    m_designer.addDotMarker(MarkerKind::Outside, fixedPoint(75, 75));
+    m_designer.addMarkerInfo();
+    m_designer.addDeletePoint(fixedPoint(100, 100));
+    ASSERT_TRUE(m_designer.deleteMarkersOnStroke());
+    m_designer.drawMarkers(false);
+
+    environment().setEnvironmentSetting({.colorInside = PALETTE_YELLOW, .colorOutside = PALETTE_CYAN});
+    m_designer.drawMarkers(true);
+    m_designer.undoLastMarker();
+
+    const std::vector<PDEElement> marks = elementsIn(TAG_MARKER);
+    const int colors[] = {PALETTE_YELLOW, PALETTE_CYAN};
+    for (std::size_t index = 0; index < marks.size(); ++index) {
+        EXPECT_EQ(PDEPathGetPaintOp(marks[index]), FillAndStroke) << index;
+        EXPECT_EQ(PDEElementGetGState(marks[index]).fillColorSpec.value,
+                  makeRGBColorSpec(COMEnvironment::getDisplayColor(colors[index])).value)
+            << index;
+    }
+}
+
 TEST_F(Designer, NoticesWhatOthersDoToThePage)
 {
     openDisc();
