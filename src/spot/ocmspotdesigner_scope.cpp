@@ -73,7 +73,10 @@ void OCMSpotDesigner::addScopePoint()
 void OCMSpotDesigner::setScopePaintOp(bool visible)
 {
     editContainer(TAG_SCOPE, [visible](PDEContent scope) {
-        PDEPathSetPaintOp(OCMSpotDrafter::scopeOutline(scope), visible ? PaintOp::Stroke : PaintOp::None);
+        const PDEPath outline = OCMSpotDrafter::scopeOutline(scope);
+        PDEPathSetPaintOp(outline, visible ? PaintOp::Stroke : PaintOp::None);
+        if (visible)
+            OCMSpotDrafter::setStrokeColorRGB(outline, environment().getRangeLineColor());
     });
 }
 

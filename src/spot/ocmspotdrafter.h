@@ -61,6 +61,7 @@ public:
     static void setContourLineWidth(PDEContent content, int count);
 
     static void setColorRGB(PDEPath path, const RGBColor& color);
+    static void setStrokeColorRGB(PDEPath path, const RGBColor& color);
     static void setPathVisible(PDEContent content, int index, bool visible);
 
 private:

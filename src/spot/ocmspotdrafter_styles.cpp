@@ -112,6 +112,11 @@ void OCMSpotDrafter::setColorRGB(PDEPath path, const RGBColor& color)
     changeGraphicState(path, [&](GraphicState& state) { state.setColor(makeRGBColorSpec(color)); });
 }
 
+void OCMSpotDrafter::setStrokeColorRGB(PDEPath path, const RGBColor& color)
+{
+    changeGraphicState(path, [&](GraphicState& state) { state.setStroke(makeRGBColorSpec(color)); });
+}
+
 void OCMSpotDrafter::setPathVisible(PDEContent content, int index, bool visible)
 {
     const PDEElement element = PDEContentGetElem(content, index);
