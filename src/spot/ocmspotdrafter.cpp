@@ -6,6 +6,17 @@
 
 namespace {
 
+/// Does `draw`. Where the host refuses to draw the area, the work on it cannot go on.
+template <typename Draw>
+void drawingScope(Draw draw)
+{
+    try {
+        draw();
+    } catch (const HostError&) {
+        logutil::raiseError(ERROR_UNEXPECTED, "");
+    }
+}
+
 void setStartSquareSize(PDEPath outline, ASFixed size)
 {
     PathSegments segments = readPathSegments(outline);
@@ -31,16 +42,19 @@ PDEPath OCMSpotDrafter::scopeOutline(PDEContent scopeContent)
 
 void OCMSpotDrafter::beginScope(const PageContent& page, ASFixedPoint point)
 {
-    const GraphicState style =
-        draftLineStyle(page.document(), environment().getRangeLineColor(), environment().getSpotToolColor().overprint);
+    drawingScope([&] {
+        const GraphicState style = draftLineStyle(page.document(), environment().getRangeLineColor(),
+                                                  environment().getSpotToolColor().overprint);
+        appendElement(page.content(), wrapInTaggedContainer(createDraftLine(point, style), TAG_SCOPE));
+    });
     m_points = {point};
     m_groupPointCount = 1;
-    appendElement(page.content(), wrapInTaggedContainer(createDraftLine(point, style), TAG_SCOPE));
 }
 
 void OCMSpotDrafter::addScopePoint(PDEContent scopeContent, ASFixedPoint point)
 {
-    addLineTo(scopeOutline(scopeContent), point);
+    const PDEPath outline = scopeOutline(scopeContent);
+    drawingScope([&] { addLineTo(outline, point); });
     m_points.push_back(point);
     ++m_groupPointCount;
 }

@@ -12,7 +12,7 @@ class OCMSpotDrafter
 {
 public:
     // The target area. `scopeContent` is that of its container; ERROR_UNEXPECTED is raised when the outline has
-    // gone from it.
+    // gone from it, or the host refuses to begin or extend it. A point is kept only once it is drawn.
 
     const std::vector<ASFixedPoint>& getPoints() const { return m_points; }
     int getPointCount() const { return static_cast<int>(m_points.size()); }

@@ -44,6 +44,31 @@ TEST_F(Designer, UndoTakesTheAreaBackStrokeByStroke)
     EXPECT_FALSE(m_host.canUndo());
 }
 
+TEST_F(Designer, AnAreaThatTheHostRefusesToDrawEndsTheWork)
+{
+    openDisc();
+    const auto press = [this](double x, double y) {
+        const auto [deviceX, deviceY] = m_host.toDevice(x, y);
+        return errorOf([&] { m_designer.beginScope(m_host.pageView(), deviceX, deviceY); });
+    };
+    {
+        const Intercepted<PDEContentAddElem> adding([](auto, PDEContent, int, PDEElement) { throw HostError("full"); });
+        EXPECT_EQ(press(70, 70), ERROR_UNEXPECTED);
+    }
+    EXPECT_TRUE(m_designer.isDrafterEmpty());
+    EXPECT_FALSE(environment().isDrafting());
+
+    EXPECT_EQ(press(70, 70), 0);
+    {
+        const Intercepted<PDEPathAddSegment> drawing(
+            [](auto, PDEPath, PathOp, auto, auto, auto) { throw HostError("full"); });
+        EXPECT_EQ(press(130, 70), ERROR_UNEXPECTED);
+    }
+    EXPECT_EQ(press(130, 130), 0);
+    EXPECT_FALSE(m_designer.hasEnoughPoints());
+    EXPECT_EQ(readPathSegments(elementsIn(TAG_SCOPE).at(0)).size(), 2u);
+}
+
 TEST_F(Designer, NoMarkIsInThePictureThatIsCut)
 {
     open({});
