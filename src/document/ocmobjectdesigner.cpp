@@ -45,9 +45,13 @@ bool OCMObjectDesigner::colorObjectAt(AVPageView view, int x, int y)
         if (!target.element)
             return false;
 
-        colorElement(target, SpotInk(page.document(), environment().getObjectToolColor()));
-        page.commit();
-        registerUndo();
+        // A cover that stands on the page has its undo entry, also when the page could not be finished.
+        withFinalStep(
+            [&] {
+                colorElement(target, SpotInk(page.document(), environment().getObjectToolColor()));
+                page.commit();
+            },
+            [this] { registerUndo(); });
         return true;
     });
 }

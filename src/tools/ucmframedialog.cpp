@@ -21,8 +21,9 @@ void UCMFrameDialog::onClick(AVPageView pageView, int x, int y)
     const int page = pageToPickAt(pageView, x, y);
     if (page == NO_PAGE)
         return;
-    m_designer.createFrame(page);
-    m_designer.registerUndo();
+    // A cover that fails halfway may already stand on the page: it gets its undo entry all the same, and is not
+    // left over for the entry of the next click.
+    withFinalStep([&] { m_designer.createFrame(page); }, [this] { m_designer.registerUndo(); });
 }
 
 int UCMFrameDialog::pageToPickAt(AVPageView pageView, int x, int y) const
