@@ -24,7 +24,7 @@ void UCMFreeDialog::createDesigner()
 {
     m_designer.emplace();
     if (m_currentPhase == PHASE_ERROR)
-        resetPhase();
+        initPhaseState();
     m_cursor->setCursor(CURSOR_ADD_VERTEX);
 }
 

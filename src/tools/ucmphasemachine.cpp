@@ -25,6 +25,11 @@ void UCMPhaseMachine::postEvent(UCMDialogEvent code, AVPageView pageView, int x,
 
 void UCMPhaseMachine::resetPhase()
 {
+    initPhaseState();
+}
+
+void UCMPhaseMachine::initPhaseState()
+{
     m_currentPhase = PHASE_NONE;
     m_nextPhase = PHASE_SELECT;
 }

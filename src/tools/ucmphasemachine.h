@@ -53,6 +53,9 @@ public:
     void resetPhase();
 
 protected:
+    /// What resetPhase does, for a window that starts its work anew on its own.
+    void initPhaseState();
+
     virtual void enterSelectPhase() {}
     virtual void doSelectPhase() {}
     virtual void exitSelectPhase() {}

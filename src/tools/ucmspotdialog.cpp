@@ -37,7 +37,7 @@ void UCMSpotDialog::deleteDesigner()
 {
     m_selectedTargets.clear();
     m_ocmSpotDesigner.reset();
-    resetPhase();
+    initPhaseState();
 }
 
 void UCMSpotDialog::cancelSpecify()
