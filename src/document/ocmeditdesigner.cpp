@@ -19,7 +19,7 @@ bool OCMEditDesigner::changeColorAt(AVPageView view, int x, int y) const
     return logutil::reportingOutOfMemory([&] {
         const PageContent page(view);
         const EditTarget target = findTargetAt(page, AVPageViewDevicePointToPage(view, x, y));
-        return target.element && changeElementColor(page, target);
+        return changeElementColor(page, target);
     });
 }
 
@@ -45,15 +45,22 @@ bool OCMEditDesigner::hitTestElement(PDEElement element, ASFixedPoint point)
     return hitTestShape(element, point);
 }
 
+bool OCMEditDesigner::canChangeColor(const EditTarget& target)
+{
+    if (!target.element)
+        return false;
+    const ElementType type = PDEObjectGetType(target.element);
+    return type == ElementType::Text || type == ElementType::Path;
+}
+
 bool OCMEditDesigner::changeElementColor(const PageContent& page, const EditTarget& target)
 {
-    const ElementType type = PDEObjectGetType(target.element);
-    if (type != ElementType::Text && type != ElementType::Path)
+    if (!canChangeColor(target))
         return false;
 
     const SpotInk ink(page.document(), environment().getEditToolColor());
-    replaceObjectContainer(target,
-                           type == ElementType::Text ? ink.colorText(target.element) : ink.colorPath(target.element));
+    const bool isText = PDEObjectGetType(target.element) == ElementType::Text;
+    replaceObjectContainer(target, isText ? ink.colorText(target.element) : ink.colorPath(target.element));
     page.commit();
     return true;
 }

@@ -22,6 +22,8 @@ public:
 
     /// The topmost element under `point` (page space), or an empty target.
     EditTarget findTargetAt(const PageContent& page, ASFixedPoint point) const;
+    /// Whether a click on the target would recolour it.
+    static bool canChangeColor(const EditTarget& target);
 
 private:
     static bool hitTestElement(PDEElement element, ASFixedPoint point);

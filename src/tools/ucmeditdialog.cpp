@@ -20,7 +20,8 @@ void UCMEditDialog::adjustCursor(AVPageView pageView, int x, int y)
 {
     const PageContent page(pageView);
     const EditTarget target = m_designer.findTargetAt(page, AVPageViewDevicePointToPage(pageView, x, y));
-    m_cursor->setCursor(target.element && target.inSpotObject ? CURSOR_OVER_OBJECT : CURSOR_NOTHING_TO_PICK);
+    // Artwork is recoloured too, so the pointer says so over it as well.
+    m_cursor->setCursor(OCMEditDesigner::canChangeColor(target) ? CURSOR_OVER_OBJECT : CURSOR_NOTHING_TO_PICK);
 }
 
 void UCMEditDialog::onClick(AVPageView pageView, int x, int y)
