@@ -49,7 +49,7 @@ PDEContent resolveContainerPath(PDEContent pageContent, const ContainerPath& pat
     return content;
 }
 
-PDEElement findElementAt(PDEContent pageContent, const ContainerPath& path, int index)
+PDEContent findContentAt(PDEContent pageContent, const ContainerPath& path)
 {
     PDEContent content = pageContent;
     for (const int step : path) {
@@ -58,7 +58,13 @@ PDEElement findElementAt(PDEContent pageContent, const ContainerPath& path, int 
             return nullptr;
         content = PDEContainerGetContent(element);
     }
-    return elementOrNull(content, index);
+    return content;
+}
+
+PDEElement findElementAt(PDEContent pageContent, const ContainerPath& path, int index)
+{
+    const PDEContent content = findContentAt(pageContent, path);
+    return content ? elementOrNull(content, index) : nullptr;
 }
 
 std::optional<ElementPlace> findEnclosingContainer(PDEContent pageContent, const ContainerPath& path, TagList tags)

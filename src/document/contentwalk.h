@@ -34,6 +34,9 @@ std::optional<ElementPlace> walkBackward(PDEContent content, const std::function
 /// The content that `path` leads to. A step that names no container stays where it is; one beyond the end raises.
 PDEContent resolveContainerPath(PDEContent pageContent, const ContainerPath& path);
 
+/// The content that `path` leads to through containers alone, or null when the page no longer has such a place.
+PDEContent findContentAt(PDEContent pageContent, const ContainerPath& path);
+
 /// The element that stands there now, or null when the page no longer has such a place.
 PDEElement findElementAt(PDEContent pageContent, const ContainerPath& path, int index);
 

@@ -4,7 +4,9 @@
 #include "logutil/logutil.h"
 #include "pagecontent.h"
 
+#include <algorithm>
 #include <memory>
+#include <optional>
 #include <set>
 
 namespace {
@@ -37,17 +39,22 @@ Exchange exchangeFor(const ZQJUndoData& entry, UndoGroup group, Direction direct
     return exchange;
 }
 
-bool fitsPage(const ZQJUndoData& entry, Exchange exchange, PDEContent pageContent)
+/// Where the entry applies now, or nothing when it no longer fits the page. The marks that are taken off before a
+/// replay may have stood before the element when it was recorded: what the entry takes out is then found lower down,
+/// and never anything else in its place.
+std::optional<int> findPlace(const ZQJUndoData& entry, Exchange exchange, PDEContent content)
 {
-    const ContainerPath& path = entry.containerPath;
-    if (exchange.outgoing)
-        return findElementAt(pageContent, path, entry.index) == exchange.outgoing;
-    if (entry.index > 0)
-        return findElementAt(pageContent, path, entry.index - 1) != nullptr;
-    if (path.empty())
-        return true;
-    const PDEElement parent = findElementAt(pageContent, {path.begin(), path.end() - 1}, path.back());
-    return parent && isContainer(parent);
+    const int count = content ? PDEContentGetNumElems(content) : 0;
+    if (!content || entry.index < 0)
+        return std::nullopt;
+    if (!exchange.outgoing)
+        return entry.index <= count ? std::optional(entry.index) : std::nullopt;
+
+    for (int index = std::min(entry.index, count - 1); index >= 0; --index) {
+        if (PDEContentGetElem(content, index) == exchange.outgoing)
+            return index;
+    }
+    return std::nullopt;
 }
 
 void replayEntry(ZQJUndoData& entry, UndoGroup group, Direction direction)
@@ -58,17 +65,20 @@ void replayEntry(ZQJUndoData& entry, UndoGroup group, Direction direction)
 
     const PageContent page(activeDocument(), entry.pageNumber);
     const Exchange exchange = exchangeFor(entry, group, direction);
-    if (!fitsPage(entry, exchange, page.content())) {
+    const PDEContent content = findContentAt(page.content(), entry.containerPath);
+    const std::optional<int> index = findPlace(entry, exchange, content);
+    if (!index) {
         logutil::writeMessage(logutil::LEVEL_ERROR, __FILE__, __LINE__,
                               "Skipped an undo entry that no longer fits page %d", page.number() + 1);
         return;
     }
 
-    const PDEContent content = resolveContainerPath(page.content(), entry.containerPath);
     if (exchange.incoming)
-        PDEContentAddElem(content, exchange.outgoing ? entry.index : entry.index - 1, exchange.incoming);
+        PDEContentAddElem(content, exchange.outgoing ? *index : *index - 1, exchange.incoming);
     if (exchange.outgoing)
-        PDEContentRemoveElem(content, entry.index);
+        PDEContentRemoveElem(content, *index);
+    // The way back starts from where the element was found.
+    entry.index = *index;
     entry.inEffect = direction == Direction::Redo;
     page.commit();
 }

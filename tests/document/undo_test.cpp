@@ -112,3 +112,20 @@ TEST_F(Undo, AnUnreadablePageIsReportedAndDoesNotKeepTheOthersFromBeingCleared)
     host.undo();
     EXPECT_EQ(outline(1), "ZQJObject[P]");
 }
+
+TEST_F(Undo, TakesOffOnlyTheEditingMarksAndFindsWhatStoodAfterThem)
+{
+    open(
+        makePdf({{.content = "/Art BMC /ZQJAnchorPoint BMC 0 0 9 9 re f EMC /ZQJAnchorPoint BMC EMC /ZQJHandle_V BMC "
+                             "EMC EMC /ZQJScope BMC EMC /zqjanchorpoint BMC EMC /ZQJStroke BMC /ZQJStroke1 BMC EMC EMC "
+                             "/ZQJStroke1 BMC EMC"},
+                 {}}));
+    coverPages({2, 1});
+
+    host.undo();
+    EXPECT_EQ(outline(0), "Art[] ZQJScope[] zqjanchorpoint[] ZQJStroke1[]");
+    EXPECT_EQ(outline(1), "");
+    host.redo();
+    EXPECT_EQ(outline(0), "Art[] ZQJScope[] zqjanchorpoint[] ZQJStroke1[] ZQJObject[P]");
+    EXPECT_EQ(outline(1), "ZQJObject[P]");
+}
