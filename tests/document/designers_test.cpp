@@ -1,0 +1,108 @@
+#include "documenttest.h"
+#include "ocmdeletedesigner.h"
+#include "ocmeditdesigner.h"
+#include "ocmframedesigner.h"
+
+using namespace test;
+
+namespace {
+
+class PageTools : public DocumentTest
+{
+protected:
+    bool recolorAt(double x, double y)
+    {
+        const AVDevPoint point = host.toDevice(x, y);
+        return OCMEditDesigner().changeColorAt(host.pageView(), point.x, point.y);
+    }
+
+    static bool deleteAll()
+    {
+        OCMDeleteDesigner designer;
+        return designer.collectTargets() && designer.deleteTargets();
+    }
+
+    /// A file whose layer /Off is hidden.
+    static Path withHiddenLayer(const std::string& content)
+    {
+        PdfFixture fixture;
+        const std::string off = fixture.addObject("<< /Type /OCG /Name (Off) >>");
+        fixture.addCatalogEntries("/OCProperties << /OCGs [" + off + "] /D << /OFF [" + off + "] >> >>");
+        fixture.addPage({.content = content, .resources = "/Properties << /Off " + off + " >>"});
+        return fixture.write();
+    }
+};
+
+} // namespace
+
+TEST_F(PageTools, DeleteAllTakesEverySpotObjectAndUndoPutsEachBackInItsPlace)
+{
+    const std::string object = "/ZQJObject BMC 0 0 9 9 re f EMC ";
+    open(withHiddenLayer(object + "/Art BMC " + object + "/ZQJObject BMC " + object + "EMC EMC " + object +
+                         "/zqjobject BMC 0 0 9 9 re f EMC /OC /Off BDC " + object + "EMC"));
+    const std::string before = outline();
+    ASSERT_EQ(before, "ZQJObject[P] Art[ZQJObject[P] ZQJObject[ZQJObject[P]]] ZQJObject[P] zqjobject[P] "
+                      "OC[ZQJObject[P]]");
+
+    EXPECT_TRUE(deleteAll());
+    const std::string after = outline();
+    EXPECT_EQ(after, "Art[] zqjobject[P] OC[]") << "nested and hidden ones go too, and the tag is matched exactly";
+    EXPECT_FALSE(deleteAll());
+
+    host.undo();
+    EXPECT_EQ(outline(), before);
+    host.redo();
+    EXPECT_EQ(outline(), after);
+}
+
+TEST_F(PageTools, ChangeObjectColorReplacesTheTopmostTextOrPathOrItsOutermostSpotObject)
+{
+    const std::string under = "0 0 100 100 re f ";
+    const struct
+    {
+        std::string content;
+        std::string recolored; ///< the page afterwards; empty when nothing may change
+    } cases[] = {
+        {under, "P"},
+        {under + "/ZQJObject BMC /ZQJObject BMC 0 0 100 100 re f EMC EMC", "P ZQJObject[P]"},
+        {under + "/Art BMC /ZQJObject BMC 0 0 100 100 re f EMC EMC", "P Art[ZQJObject[P]]"},
+        {under + "BT 1 Tr /F1 90 Tf 0 10 Td (A) Tj 0 Tr (B) Tj ET", "P T"},
+        {under + "/OC /Off BDC 0 0 100 100 re f EMC", "P OC[P]"},
+        {"BT 4 Tr /F1 200 Tf 0 10 Td (H) Tj ET", "T"},
+        {under + "BT 2 Tr /F1 200 Tf 0 10 Td (H) Tj ET", "P T"},
+        {under + "q 100 0 0 100 0 0 cm /Im1 Do Q", ""},
+        {under + "/ZQJObject BMC q 100 0 0 100 0 0 cm /Im1 Do Q EMC", ""},
+    };
+    environment().setEditToolColor({COLOR_ID_WHITE, 50, false});
+    for (const auto& [content, recolored] : cases) {
+        open(withHiddenLayer(content));
+        const std::string before = outline();
+
+        EXPECT_EQ(recolorAt(50, 50), !recolored.empty()) << content;
+        if (recolored.empty()) {
+            EXPECT_EQ(outline(), before) << content;
+            EXPECT_FALSE(host.canUndo()) << content;
+            continue;
+        }
+        EXPECT_EQ(outline(), recolored) << content;
+        EXPECT_THAT(Plates(host.save()).spotInks(), testing::ElementsAre("White")) << content;
+        host.undo();
+        EXPECT_TRUE(drawsTheSame(original, host.save())) << content;
+    }
+}
+
+TEST_F(PageTools, WholePageTakesOnlyPointsStrictlyInsideTheCropBox)
+{
+    open(makePdf({{}, {.cropBox = "20 20 580 780"}}));
+    AVPageViewGoTo(host.pageView(), 1);
+    const struct
+    {
+        double x, y;
+        int pageNumber;
+    } cases[] = {{20, 300, NO_PAGE}, {21, 300, 2}, {579, 779, 2}, {580, 300, NO_PAGE}, {300, 780, NO_PAGE}};
+    const OCMFrameDesigner designer;
+    for (const auto& [x, y, pageNumber] : cases) {
+        const AVDevPoint point = host.toDevice(x, y);
+        EXPECT_EQ(designer.getPageNumberAt(host.pageView(), point.x, point.y), pageNumber) << x << " " << y;
+    }
+}
