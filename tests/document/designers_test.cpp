@@ -1,3 +1,4 @@
+#include "command.h"
 #include "documenttest.h"
 #include "ocmdeletedesigner.h"
 #include "ocmeditdesigner.h"
@@ -6,6 +7,29 @@
 using namespace test;
 
 namespace {
+
+COMColorInfo userColor(const std::string& name, ColorMode mode, std::array<int, 4> components)
+{
+    COMColorInfo color;
+    color.setColorName(name);
+    color.setColorType(ColorType::User);
+    color.setColorMode(mode);
+    color.setRCL(components[0]);
+    color.setGMa(components[1]);
+    color.setBYb(components[2]);
+    color.setCMYK_K(components[3]);
+    return color;
+}
+
+/// The file's objects, each word and bracket apart by one blank.
+std::string objectsOf(const Path& pdf)
+{
+    std::istringstream listing(outputOf({"qpdf", "--qdf", "--object-streams=disable", pdf, "-"}));
+    std::string text;
+    for (std::string word; listing >> word;)
+        text += word + " ";
+    return text;
+}
 
 class PageTools : public DocumentTest
 {
@@ -104,5 +128,42 @@ TEST_F(PageTools, WholePageTakesOnlyPointsStrictlyInsideTheCropBox)
     for (const auto& [x, y, pageNumber] : cases) {
         const AVDevPoint point = host.toDevice(x, y);
         EXPECT_EQ(designer.getPageNumberAt(host.pageView(), point.x, point.y), pageNumber) << x << " " << y;
+    }
+}
+
+TEST_F(PageTools, WholePageStoresEachSpotColourWithItsAlternateFromWhiteToTheColour)
+{
+    ASSERT_TRUE(environment().addSpotColor(userColor("Gold Leaf", ColorMode::CMYK, {10, 20, 30, 40})));
+    ASSERT_TRUE(environment().addSpotColor(userColor("Silver", ColorMode::Lab, {50, -20, 30, 0})));
+    const struct
+    {
+        ToolColorSetting choice;
+        std::vector<std::string> stored;
+    } cases[] = {
+        {{COLOR_ID_CLEAR, 50, true},
+         {"/Separation /Clear /DeviceRGB", "0.5 scn", "/op true",
+          "/C0 [ 1 1 1 ] /C1 [ 0 1 1 ] /Domain [ 0 1 ] /FunctionType 2 /N 1 /Range [ 0 1 0 1 0 1 ]",
+          "stream {1.0 exch sub 1.0 1.0} endstream"}},
+        {{COLOR_ID_WHITE + 1, 100, false},
+         {"/Separation /Gold#20Leaf /DeviceCMYK", "1 scn", "/op false",
+          "/C0 [ 0 0 0 0 ] /C1 [ .1 .2 .3 .4 ] /Domain [ 0 1 ] /FunctionType 2 /N 1 /Range [ 0 1 0 1 0 1 0 1 ]",
+          "stream {1.0 exch sub 0.0 0.0 0.0} endstream"}},
+        {{COLOR_ID_WHITE + 2, 0, true},
+         {"/Separation /Silver [ /Lab << /BlackPoint [ 0 0 0 ] /Range [ -128 127 -128 127 ] "
+          "/WhitePoint [ .964203 1 .824905 ] >> ]",
+          "0 scn",
+          "/C0 [ 100 0 0 ] /C1 [ 50 -20 30 ] /Domain [ 0 1 ] /FunctionType 2 /N 1 /Range [ 0 100 -128 127 -128 127 ]",
+          "stream {1.0 exch sub 1.0 1.0} endstream"}},
+    };
+    for (const auto& [choice, stored] : cases) {
+        open(makeOnePagePdf(""));
+        environment().setFrameToolColor(choice);
+        OCMFrameDesigner designer;
+        designer.createFrame(1);
+        designer.registerUndo();
+
+        const std::string objects = objectsOf(host.save());
+        for (const std::string& part : stored)
+            EXPECT_THAT(objects, testing::HasSubstr(part)) << choice.colorID;
     }
 }
