@@ -6,7 +6,9 @@
 #include "pdffixture.h"
 #include "plates.h"
 
+#include <csignal>
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 
 namespace test {
 namespace {
@@ -179,6 +181,32 @@ TEST(Saving, ThatFailsSaysSoAndLeavesNothingBehind)
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 1);
 }
 
+TEST(Saving, ThatFailsWhileWritingLeavesTheOldFileWhole)
+{
+    const Path file = makeOnePagePdf(SQUARE);
+    const std::string opened = readFile(file);
+    Document document(file);
+    PageEditor(document).coverEverything();
+
+    // A limit on the size of files makes the write fail after the temporary file has been begun, as a full disk
+    // would.
+    rlimit unlimited{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &unlimited), 0);
+    const auto ignoreSignal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit tight = unlimited;
+    tight.rlim_cur = opened.size() / 2;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tight), 0);
+    EXPECT_THAT([&] { document.save(file); }, testing::ThrowsMessage<HostError>(HasSubstr("could not be saved")));
+    setrlimit(RLIMIT_FSIZE, &unlimited);
+    std::signal(SIGXFSZ, ignoreSignal);
+
+    EXPECT_EQ(readFile(file), opened);
+    EXPECT_EQ(std::distance(fs::directory_iterator(file.parent_path()), {}), 1);
+    EXPECT_TRUE(document.isModified());
+    document.save(file);
+    EXPECT_THAT(Plates(file).spotInks(), ElementsAre(COVER_INK));
+}
+
 TEST(Saving, FollowsAChainOfReferencesOfAnyLength)
 {
     PdfFixture pdf;
@@ -194,7 +222,16 @@ TEST(Saving, FollowsAChainOfReferencesOfAnyLength)
 
 TEST(Saving, KeepsEncryptionAndPermissions)
 {
-    EXPECT_EQ(PDDocGetPermissions(Document(encrypted(makeOnePagePdf(SQUARE), "", "annotate")).handle()), 0u);
+    const Path plain = makeOnePagePdf(SQUARE);
+    const std::pair<Path, std::uint32_t> cases[] = {
+        {plain, PERMISSION_EDIT | PERMISSION_EDIT_CONTENT},
+        {encrypted(plain, "", "all"), PERMISSION_EDIT | PERMISSION_EDIT_CONTENT},
+        {encrypted(plain, "", "annotate"), 0},
+        {encrypted(plain, "", "assembly"), 0},
+    };
+    for (const auto& [file, permissions] : cases)
+        EXPECT_EQ(PDDocGetPermissions(Document(file).handle()), permissions)
+            << outputOf({"qpdf", "--show-encryption", file});
 
     const Path source = encrypted(makeOnePagePdf(SQUARE), "", "all");
     const Path saved = editEveryPage(source, [](PageEditor& page) { page.coverEverything(); });
@@ -206,14 +243,25 @@ TEST(Saving, KeepsEncryptionAndPermissions)
 TEST(Saving, KeepsTheRestOfTheDocumentAndRaisesAnOldVersion)
 {
     PdfFixture pdf;
+    const std::string field =
+        pdf.addObject("<</Type/Annot/Subtype/Widget/FT/Tx/T(Customer)/V(Ada)/Rect[9 700 99 720]>>");
+    const std::string layer = pdf.addObject("<</Type/OCG/Name(Proof)>>");
     pdf.addCatalogEntries("/Metadata " + pdf.addStream("/Type/Metadata/Subtype/XML", "<kept/>") +
-                          "/Lang(fi)/Nameless[/ 1]");
-    pdf.addPage({.content = SQUARE, .entries = "/TrimBox[9 9 591.25 791]/Annots[<</Subtype/Text/Rect[0 0 9 9]>>]"});
+                          "/Lang(fi)/Nameless[/ 1]/AcroForm<</Fields[" + field + "]>>/OCProperties<</OCGs[" + layer +
+                          "]/D<</ON[" + layer + "]>>>>/Outlines " +
+                          pdf.addObject("<</Count 1/First " + pdf.addObject("<</Title(Chapter one)>>") + ">>") +
+                          "/MarkInfo<</Marked true>>/StructTreeRoot<</K<</S/P/K 0>>>>");
+    pdf.addPage({.content = "/P <</MCID 0>> BDC " + std::string(SQUARE) + " EMC",
+                 .entries = "/TrimBox[9 9 591.25 791]/StructParents 0/Annots[<</Subtype/Text/Rect[0 0 9 9]>> " + field +
+                            " <</Subtype/Link/Rect[9 9 99 99]/A<</S/URI/URI(urn:kept)>>>>]"});
     const Path source = fileWith(pdf.bytes().replace(0, 8, "%PDF-1.1"));
 
-    const std::string saved = readFile(editEveryPage(source, [](PageEditor& page) { page.coverEverything(); }));
-    for (const char* kept : {"%PDF-1.3", "<kept/>", "/Lang (fi)", "591.25", "/Subtype /Text", "[ / 1 ]"})
+    const Path edited = editEveryPage(source, [](PageEditor& page) { page.coverEverything(); });
+    const std::string saved = readFile(edited);
+    for (const char* kept : {"%PDF-1.3", "<kept/>", "/Lang (fi)", "591.25", "/Subtype /Text", "[ / 1 ]", "(Customer)",
+                             "(Ada)", "(Proof)", "(Chapter one)", "/StructTreeRoot", "/StructParents 0", "(urn:kept)"})
         EXPECT_THAT(saved, HasSubstr(kept));
+    EXPECT_THAT(contentOf(edited), HasSubstr("/MCID 0"));
     EXPECT_THAT(saved, testing::Not(HasSubstr("/AP"))) << "drawing makes up an appearance, which is not the file's";
 }
 
