@@ -191,6 +191,31 @@ TEST_F(Window, TakesTheKeyboardBackFromAFloatingWindowOnAClick)
     EXPECT_THAT(keys, ElementsAre(KEY_DELETE));
 }
 
+TEST_F(Window, OffersNoUndoWhileAnOperationIsOpen)
+{
+    static int undone = 0;
+    static const AVUndoHandler handler{.undo = [](AVUndo) { return ++undone > 0; }};
+    const host::ui::ActionWidgets& widgets = viewer.window().actionWidgets();
+    const auto undoIsOffered = [&] {
+        viewer.waitUntilDrawn();
+        const bool inMenu = widgets.findMenuItem("Undo")->is_sensitive();
+        EXPECT_EQ(widgets.findToolButton("Undo")->is_sensitive(), inMenu);
+        return inMenu;
+    };
+    AVUndoNew(AVAppGetActiveDoc(), &handler, nullptr);
+    EXPECT_TRUE(undoIsOffered());
+
+    AVDocBeginUndoOperation(AVAppGetActiveDoc());
+    EXPECT_FALSE(undoIsOffered());
+    perform(moveTo(300, 300) + "key ctrl+z");
+    EXPECT_EQ(undone, 0);
+
+    AVDocEndUndoOperation(AVAppGetActiveDoc());
+    EXPECT_TRUE(undoIsOffered());
+    perform("key ctrl+z");
+    EXPECT_EQ(undone, 1);
+}
+
 TEST_F(Window, ClosesOnlyWhenNoModalWindowIsUp)
 {
     AVAppBeginModal(nullptr);
