@@ -111,6 +111,19 @@ TEST_F(Window, ShowsThePageAtAnyZoomThoughThePlugInIsMissing)
     EXPECT_FALSE(viewer.window().actionWidgets().findMenuItem("Next Page")->is_sensitive());
 }
 
+TEST_F(Window, ShowsContentThatIsSetBackWithoutBeingToldOfTheChange)
+{
+    EXPECT_EQ(colorAt(150, 150), RED);
+    const PDPage page = PDDocAcquirePage(AVDocGetPDDoc(AVAppGetActiveDoc()), 0);
+    PDPageSetPDEContent(page);
+    PDEContentRemoveElem(PDPageAcquirePDEContent(page), 0);
+    PDPageSetPDEContent(page);
+    PDPageReleasePDEContent(page);
+    PDPageRelease(page);
+    viewer.waitUntilDrawn();
+    EXPECT_EQ(colorAt(150, 150), WHITE);
+}
+
 TEST_F(Window, ShowsDirectDrawingDuringADragAndErasesItOnRequest)
 {
     bool wasClicked = false;
