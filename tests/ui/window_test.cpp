@@ -152,15 +152,16 @@ TEST_F(Window, GivesAToolEveryPositionOfADragAndRunsNothingElseMeanwhile)
     std::vector<ASFixedPoint> path;
     bool timerRan = false;
     onClick = [&](AVPageView pageView) {
-        EXPECT_EQ(AVSysGetModifiers(), MODIFIER_SHIFT);
+        EXPECT_EQ(AVSysGetModifiers(), MODIFIER_SHIFT | MODIFIER_CONTROL);
         Glib::signal_timeout().connect_once([&] { timerRan = true; }, 0);
         for (AVDevPoint last = AVPageViewGetMousePosition(pageView); AVSysMouseIsStillDown();)
             if (const AVDevPoint now = AVPageViewGetMousePosition(pageView); std::exchange(last, now) != now)
                 path.push_back(AVPageViewDevicePointToPage(pageView, now.x, now.y));
         EXPECT_FALSE(timerRan);
     };
-    perform(moveTo(100, 100) + "keydown shift mousedown 1 keyup shift" + moveTo(400, 100) + moveTo(400, 400) +
-            "sleep 0.2 key ctrl+w key Page_Down" + moveTo(-100, 400) + "mouseup 1" + moveTo(300, 300));
+    perform(moveTo(100, 100) + "keydown shift keydown ctrl mousedown 1 keyup ctrl keyup shift" + moveTo(400, 100) +
+            moveTo(400, 400) + "sleep 0.2 key ctrl+w key Page_Down" + moveTo(-100, 400) + "mouseup 1" +
+            moveTo(300, 300));
 
     const auto point = [](int x, int y) { return ASFixedPoint{x * fixedOne, y * fixedOne}; };
     EXPECT_THAT(path, ElementsAre(point(400, 100), point(400, 400), point(-100, 400)));
