@@ -77,4 +77,31 @@ TEST(PageRun, ThatFailsSaysSoAndCanBeUndone)
     }
 }
 
+TEST(PageRun, DeleteAllThatFailsSaysSoAndCanBeUndone)
+{
+    std::string bottomless;
+    for (int depth = 0; depth < 100000; ++depth)
+        bottomless += "/Art BMC ";
+    const FixturePage varnished{.content = ARTWORK.content + " /ZQJObject BMC 20 20 60 60 re f EMC",
+                                .mediaBox = ARTWORK.mediaBox};
+    const Path pdf = makePdf({varnished, {.content = bottomless}, varnished});
+
+    ScenarioRunner runner;
+    EXPECT_TRUE(runner.run(opening(pdf) + R"(
+        tool Delete All Added Objects
+        press OK
+        expect message Page 2 cannot be edited
+        expect released
+        save deleted.pdf
+        expect enabled menu Undo
+        undo
+        save out.pdf)"));
+    EXPECT_EQ(runner.result().output.find("completed"), std::string::npos);
+    for (const int page : {1, 3}) {
+        SCOPED_TRACE(page);
+        EXPECT_EQ(contentOf(runner.file("deleted.pdf"), page).find("ZQJObject"), std::string::npos);
+        EXPECT_EQ(contentOf(runner.file("out.pdf"), page), contentOf(pdf, page));
+    }
+}
+
 } // namespace
