@@ -1,3 +1,4 @@
+#include "comlogger.h"
 #include "documenttest.h"
 #include "ocmdeletedesigner.h"
 #include "ocmeditdesigner.h"
@@ -81,6 +82,12 @@ TEST_F(Undo, StepsBackAndForthThroughEveryKindOfChange)
 
 TEST_F(Undo, NeverRemovesAnythingButWhatItRecorded)
 {
+    const Path logFolder = scratchFolder();
+    const Path logConfig = logFolder / "ZQJLog.ini";
+    writeFile(logConfig, "[Log]\nLogLevel=ERROR\nLogDirectory=" + logFolder.string() + "\n");
+    COMLogger::initialize(logConfig);
+    COMLogger::reloadConfig();
+
     open(makePdf({{.content = "0 0 50 50 re f"}, {}}));
     coverPages({1, 2});
     {
@@ -97,6 +104,11 @@ TEST_F(Undo, NeverRemovesAnythingButWhatItRecorded)
     host.redo();
     EXPECT_EQ(outline(0), "Foreign[] P ZQJObject[P]") << "what was not taken out is not put in again";
     EXPECT_EQ(outline(1), "ZQJObject[P]");
+
+    writeFile(logConfig, "[Log]\nLogLevel=NONE\n");
+    COMLogger::reloadConfig();
+    EXPECT_THAT(readFile(logFolder / "ZQJLog.log"),
+                testing::HasSubstr("Skipped an undo entry that no longer fits page 1"));
 }
 
 TEST_F(Undo, AnUnreadablePageIsReportedAndDoesNotKeepTheOthersFromBeingCleared)
