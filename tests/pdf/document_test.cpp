@@ -123,6 +123,24 @@ TEST(Drawing, ComesToAnEndOfDashesOnAnEnormousCurve)
     EXPECT_NO_THROW(drawPage(document, 0, 10));
 }
 
+TEST(Drawing, ShowsWhatLiesBeneathASeeThroughPaintInATextClip)
+{
+    // Red at half strength over black, where the letters clip it. A blend mode among the resources has the page
+    // composited.
+    const FixturePage page{.content = "0 0 600 800 re f BT /F1 400 Tf 7 Tr 9 90 Td (MW) Tj ET /Half gs 1 0 0 rg 0 0 "
+                                      "600 800 re f",
+                           .resources = "/ExtGState << /Half << /ca 0.5 >> /Blend << /BM /Multiply >> >>"};
+    Document document(makePdf({page}));
+    constexpr int SIZE = 64;
+    const std::vector<std::uint8_t> pixels = drawPage(document, 0, SIZE);
+    const auto at = [&](int x, int y) {
+        const auto pixel = pixels.begin() + (y * SIZE + x) * 4;
+        return std::vector<int>(pixel, pixel + 3);
+    };
+    EXPECT_THAT(at(31, 48), ElementsAre(0, 0, testing::AllOf(testing::Gt(120), testing::Lt(136))));
+    EXPECT_THAT(at(40, 30), ElementsAre(0, 0, 0));
+}
+
 TEST(Saving, WorksForAFileThatHadPagesTakenOut)
 {
     PdfFixture fixture;

@@ -3,6 +3,7 @@
 #include "engine/dashguard.h"
 #include "engine/pdffile.h"
 #include "engine/picturefit.h"
+#include "engine/textclip.h"
 
 #include <cstring>
 #include <future>
@@ -80,6 +81,7 @@ bool paint(const PdfFile& file, int pageNumber, RunPage run, const Matrix& pageT
     engine.call(fz_enable_device_hints, device.get(), hints);
     guardAgainstEndlessDashes(*device);
     fitPicturesToNearestPixels(*device);
+    clipTextByItsOutlines(*device);
     Watchdog watchdog;
     try {
         const auto page = file.loadPage(pageNumber);
