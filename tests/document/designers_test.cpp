@@ -34,18 +34,6 @@ std::string objectsOf(const Path& pdf)
 class PageTools : public DocumentTest
 {
 protected:
-    bool recolorAt(double x, double y)
-    {
-        const AVDevPoint point = host.toDevice(x, y);
-        return OCMEditDesigner().changeColorAt(host.pageView(), point.x, point.y);
-    }
-
-    static bool deleteAll()
-    {
-        OCMDeleteDesigner designer;
-        return designer.collectTargets() && designer.deleteTargets();
-    }
-
     /// A file whose layer /Off is hidden.
     static Path withHiddenLayer(const std::string& content)
     {

@@ -2,6 +2,8 @@
 
 #include "contentwalk.h"
 #include "designerhost.h"
+#include "ocmdeletedesigner.h"
+#include "ocmeditdesigner.h"
 #include "ocmobjectdesigner.h"
 #include "pdfchecks.h"
 #include "pdffixture.h"
@@ -40,6 +42,18 @@ protected:
     {
         const AVDevPoint point = host.toDevice(x, y);
         return OCMObjectDesigner().colorObjectAt(host.pageView(), point.x, point.y);
+    }
+
+    bool recolorAt(double x, double y)
+    {
+        const AVDevPoint point = host.toDevice(x, y);
+        return OCMEditDesigner().changeColorAt(host.pageView(), point.x, point.y);
+    }
+
+    static bool deleteAll()
+    {
+        OCMDeleteDesigner designer;
+        return designer.collectTargets() && designer.deleteTargets();
     }
 
     /// A page's elements: T, P, I and F by type, and a container as its tag with its inside in brackets.

@@ -19,18 +19,6 @@ protected:
         designer.registerUndo();
     }
 
-    bool recolorAt(double x, double y)
-    {
-        const AVDevPoint point = host.toDevice(x, y);
-        return OCMEditDesigner().changeColorAt(host.pageView(), point.x, point.y);
-    }
-
-    static bool deleteAll()
-    {
-        OCMDeleteDesigner designer;
-        return designer.collectTargets() && designer.deleteTargets();
-    }
-
     /// Both pages as they would be saved.
     std::string savedPages()
     {
