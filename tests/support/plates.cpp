@@ -68,9 +68,14 @@ Shape polygon(std::vector<PagePoint> corners)
 Plates::Plates(const Path& pdf, int page, int dotsPerInch, Transparency transparency)
 {
     const Path folder = scratchFolder();
-    outputOf({"gs", "-q", "-dBATCH", "-dNOPAUSE", "-sDEVICE=tiffsep", "-r" + std::to_string(dotsPerInch),
-              transparency == Transparency::Ignored ? "-dNOTRANSPARENCY=true" : "-dNOTRANSPARENCY=false",
-              "-sPageList=" + std::to_string(page), "-sOutputFile=" + (folder / "plate.tif").string(), pdf});
+    // Ghostscript ignores transparency once the option is given at all, even as false.
+    std::vector<std::string> command{
+        "gs", "-q", "-dBATCH", "-dNOPAUSE", "-sDEVICE=tiffsep", "-r" + std::to_string(dotsPerInch)};
+    if (transparency == Transparency::Ignored)
+        command.push_back("-dNOTRANSPARENCY");
+    command.insert(command.end(),
+                   {"-sPageList=" + std::to_string(page), "-sOutputFile=" + (folder / "plate.tif").string(), pdf});
+    outputOf(command);
 
     constexpr std::string_view PREFIX = "plate(";
     for (const auto& file : std::filesystem::directory_iterator(folder)) {
