@@ -94,8 +94,12 @@ void Page::saveTo(PdfFile& target) const
 {
     if (!isRewritten())
         return;
-    const bool darkens = isCompositedInLight(m_document.file(), number());
-    writeTo(target, darkens ? TextOverprint::Darkening : TextOverprint::Plain, PdfFile::Compression::Flate);
+    TextOverprint textOverprint = TextOverprint::Plain;
+    if (isCompositedInLight(m_document.file(), number()))
+        textOverprint = TextOverprint::Darkening;
+    else if (usesTransparency(m_document.file(), number()))
+        textOverprint = TextOverprint::Clipping;
+    writeTo(target, textOverprint, PdfFile::Compression::Flate);
 }
 
 bool Page::hasUnsavedChanges() const

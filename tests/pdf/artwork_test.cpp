@@ -5,7 +5,9 @@
 #include "pdfchecks.h"
 #include "pdffixture.h"
 #include "plates.h"
+#include "read/contentreader.h"
 #include "repeated.h"
+#include "write/contentwriter.h"
 
 #include <gmock/gmock.h>
 
@@ -144,6 +146,52 @@ TEST(Cover, TakesNoStateFromItsNeighboursAndKeepsTheClipItIsGiven)
                                       cover));
     EXPECT_GT(plates.overlap(COVER_INK, rectangle(100, 100, 300, 300)), 0.97);
     EXPECT_EQ(plates.coverageAt(COVER_INK, 250, 250), 1);
+}
+
+/// Black at half strength, under the given entries of the page.
+Path makeSeeThroughText(const std::string& pageEntries, const std::string& alpha = ".5")
+{
+    return makePdf({{.content = "0 0 0 1 k /Half gs BT /F1 120 Tf 60 400 Td (Kern) Tj 0 -150 Td (Ink) Tj ET",
+                     .resources = "/ExtGState<</Half<</ca " + alpha + "/CA " + alpha + ">>>>",
+                     .entries = pageEntries}});
+}
+
+TEST(Cover, OfASeeThroughTextSparesTheProcessPlates)
+{
+    for (const char* entries : {"", "/Group<</S/Transparency/CS/DeviceCMYK>>"}) {
+        SCOPED_TRACE(entries);
+        const Path source = makeSeeThroughText(entries);
+        const Plates before(source);
+        const Plates after(editEveryPage(source, cover));
+
+        EXPECT_GT(before.inkedArea("Black"), 3000);
+        EXPECT_TRUE(after.hasProcessPlatesOf(before));
+        // Ghostscript sets the dots along the edge of a clip by another rule than those of a fill.
+        EXPECT_GT(after.overlap(COVER_INK, [&](double x, double y) { return before.coverageAt("Black", x, y) > 0; }),
+                  0.95);
+    }
+}
+
+TEST(Cover, OfTextOnAPageWithTransparencyReadsBackAsTheTextAndComesOffWhole)
+{
+    using namespace host::pdf;
+    const Path source = makeSeeThroughText("");
+    const Path covered = editEveryPage(source, cover);
+    // On a page without transparency the same cover is written as a plain text.
+    const Path plainlyCovered = editEveryPage(makeSeeThroughText("", "1"), cover);
+    ASSERT_NE(contentOf(covered), contentOf(plainlyCovered));
+
+    const std::string bytes = readFile(covered);
+    PdfFile file(bytes);
+    const PageId page{1, 0};
+    const auto content = ContentReader::read(file, page);
+    PageResources resources(file, page);
+    EXPECT_EQ(ContentWriter::write(*content, resources, TextOverprint::Clipping), contentOf(covered));
+    EXPECT_EQ(ContentWriter::write(*content, resources, TextOverprint::Plain), contentOf(plainlyCovered));
+
+    const Path uncovered = editEveryPage(covered, uncover);
+    EXPECT_TRUE(drawsTheSame(source, uncovered));
+    EXPECT_TRUE(processPlatesUnchanged(source, uncovered));
 }
 
 TEST(Writing, KeepsWhatItDoesNotUnderstandAndOperatorsThatSpanStreams)

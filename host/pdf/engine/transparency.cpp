@@ -26,6 +26,8 @@ bool isTransparent(const FileObject& object)
            (!blendMode.empty() && blendMode != "Normal" && blendMode != "Compatible");
 }
 
+} // namespace
+
 bool usesTransparency(const PdfFile& file, int pageNumber)
 {
     std::vector<FileObject> pending;
@@ -57,8 +59,6 @@ bool usesTransparency(const PdfFile& file, int pageNumber)
     }
     return false;
 }
-
-} // namespace
 
 bool isCompositedInLight(const PdfFile& file, int pageNumber)
 {

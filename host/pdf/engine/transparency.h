@@ -8,4 +8,7 @@ namespace host::pdf {
 /// and has something transparent. Many programs ask for one on every page, and then nothing is composited.
 bool isCompositedInLight(const PdfFile& file, int pageNumber);
 
+/// Whether anything on the page, in its forms, patterns or printed annotations, is transparent.
+bool usesTransparency(const PdfFile& file, int pageNumber);
+
 } // namespace host::pdf

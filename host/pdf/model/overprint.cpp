@@ -1,5 +1,8 @@
 #include "model/overprint.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace host::pdf {
 
 namespace {
@@ -35,6 +38,25 @@ const std::shared_ptr<ExtGState>& darkeningOverprint()
         return made;
     }();
     return state;
+}
+
+Rect boxOfGlyphs(const Text& text)
+{
+    Rect box;
+    for (const TextRun& run : text.runs())
+        box.include(run.glyphs->position.textMatrix.bounds(run.glyphs->extent));
+    return box;
+}
+
+Rect clippedFillBox(const Text& text)
+{
+    // Other engines may lay the ink a little beyond what MuPDF measures.
+    constexpr double ROOM = 0.125;
+    Rect box = boxOfGlyphs(text);
+    const double room = std::max(box.width(), box.height()) * ROOM;
+    box = box.grown(room, room);
+    // In whole units, which the content spells shortly.
+    return {std::floor(box.x0), std::floor(box.y0), std::ceil(box.x1), std::ceil(box.y1)};
 }
 
 } // namespace host::pdf

@@ -91,6 +91,8 @@ void ContentReader::paintPath(PaintOp paintOp)
     const std::optional<PaintOp> clipRule = std::exchange(m_clipRule, std::nullopt);
     if (Path* filled = paintOp == PaintOp::Stroke ? findFilledHalf() : nullptr)
         filled->setPaintOp(filled->isEvenOdd() ? PaintOp::EvenOddFillAndStroke : PaintOp::FillAndStroke);
+    else if (auto text = paintOp == PaintOp::Fill && !clipRule ? findFilledClip() : nullptr)
+        add(std::move(text));
     else if (!m_outline.empty() && (paintOp != PaintOp::None || !clipRule))
         add(std::make_shared<Path>(m_frame.placement, m_frame.state, m_outline, paintOp));
     if (clipRule)
@@ -111,6 +113,44 @@ Path* ContentReader::findFilledHalf() const
                         last->placement().transform == m_frame.placement.transform &&
                         last->placement().clip == m_frame.placement.clip;
     return isHalf ? last : nullptr;
+}
+
+// On a page with transparency the writer fills the box of an overprinting text of ours within the text as a clip, in
+// a state saved for the two. It is the text all the same.
+std::shared_ptr<Text> ContentReader::findFilledClip() const
+{
+    const Clip* clip = m_frame.placement.clip.get();
+    const auto* text = clip ? dynamic_cast<const Text*>(clip->shape.get()) : nullptr;
+    if (!text || !m_frame.hasOwnClip || !clip->followsSave ||
+        text->placement().transform != m_frame.placement.transform || !isOwnOverprint(m_frame.state->extGState.get()) ||
+        m_outline.size() != 1 || m_outline.front().op != PathOp::Rectangle)
+        return nullptr;
+    const auto isOwnClip = [&](const TextRun& run) {
+        return run.state->text.renderMode == TextRenderMode::Clip && run.state->extGState == m_frame.state->extGState;
+    };
+    if (!std::ranges::all_of(text->runs(), isOwnClip))
+        return nullptr;
+
+    const auto [corner, size] = std::pair{m_outline.front().points[0], m_outline.front().points[1]};
+    Rect filled;
+    filled.include(corner);
+    filled.include(Point{corner.x + size.x, corner.y + size.y});
+    const Rect box = boxOfGlyphs(*text);
+    if (!(filled.contains({box.x0, box.y0}) && filled.contains({box.x1, box.y1})))
+        return nullptr;
+
+    std::vector<TextRun> runs = text->runs();
+    std::unordered_map<const GraphicState*, StatePtr> filling;
+    for (TextRun& run : runs) {
+        StatePtr& state = filling[run.state.get()];
+        if (!state) {
+            auto made = std::make_shared<GraphicState>(*run.state);
+            made->text.renderMode = TextRenderMode::Fill;
+            state = std::move(made);
+        }
+        run.state = state;
+    }
+    return std::make_shared<Text>(Placement{m_frame.placement.transform, clip->parent}, std::move(runs));
 }
 
 void ContentReader::closeAndPaintPath(PaintOp paintOp)

@@ -64,6 +64,7 @@ private:
     void addSegment(PathOp op, const Operands& operands);
     void paintPath(PaintOp paintOp);
     Path* findFilledHalf() const;
+    std::shared_ptr<Text> findFilledClip() const;
     void closeAndPaintPath(PaintOp paintOp);
     void showText(const Operand& shown);
     void startNextLine();

@@ -105,6 +105,9 @@ void ContentWriter::writeVerbatim(const Verbatim& element)
 
 void ContentWriter::writeText(const Text& text)
 {
+    if (m_textOverprint == TextOverprint::Clipping && canWriteAsClipAndFill(text))
+        return writeAsClipAndFill(text);
+
     TextProgress progress;
     for (const TextRun& run : text.runs()) {
         const ExtGState* extGState = run.state->extGState.get();
@@ -121,6 +124,32 @@ void ContentWriter::writeText(const Text& text)
         writeRun(run, withoutClipping(run.state->text.renderMode), progress);
     }
     m_out.write("ET");
+}
+
+bool ContentWriter::canWriteAsClipAndFill(const Text& text) const
+{
+    const ExtGState* extGState = text.runs().front().state->extGState.get();
+    return isOwnOverprint(extGState) && !boxOfGlyphs(text).isEmpty() &&
+           std::ranges::all_of(text.runs(), [&](const TextRun& run) {
+               return run.state->extGState.get() == extGState && run.state->text.renderMode == TextRenderMode::Fill &&
+                      m_resources.clipsAlikeEverywhere(run.state->text.font.font);
+           });
+}
+
+void ContentWriter::writeAsClipAndFill(const Text& text)
+{
+    enter(text.placement(), text.runs().front().state->extGState.get());
+    // The clip ends with the text.
+    save(Level::Purpose::Transform);
+    TextProgress progress;
+    for (const TextRun& run : text.runs()) {
+        setPaint(run.state);
+        writeRun(run, TextRenderMode::Clip, progress);
+    }
+    m_out.write("ET");
+    const Rect box = clippedFillBox(text);
+    paint({Segment{PathOp::Rectangle, {Point{box.x0, box.y0}, Point{box.width(), box.height()}}}}, PaintOp::Fill);
+    restore();
 }
 
 void ContentWriter::writeClipShape(const Element& shape)

@@ -14,6 +14,10 @@ enum class TextOverprint
     /// For a page that is composited in RGB, where Ghostscript lets a merely overprinting text knock out. On any other
     /// page the blend mode would bring in transparency, and with it other process colours.
     Darkening,
+    /// For any other page with transparency, where Ghostscript lets a merely overprinting text wipe out the process
+    /// inks of see-through artwork beneath it. A fill of the text's box within the text as a clip prints the same, and
+    /// the reader takes the two for the text again.
+    Clipping,
 };
 
 /// Turns elements into a content stream, in which `q`, marked content and text objects nest properly.
@@ -53,7 +57,7 @@ private:
     };
 
     ContentWriter(PageResources& resources, TextOverprint textOverprint)
-        : m_out(resources), m_textOverprint(textOverprint)
+        : m_resources(resources), m_out(resources), m_textOverprint(textOverprint)
     {
     }
 
@@ -64,6 +68,8 @@ private:
     void paint(const Outline& outline, PaintOp paintOp);
     void writeVerbatim(const Verbatim& element);
     void writeText(const Text& text);
+    bool canWriteAsClipAndFill(const Text& text) const;
+    void writeAsClipAndFill(const Text& text);
     void writeClipShape(const Element& shape);
     void writeRun(const TextRun& run, TextRenderMode mode, TextProgress& progress);
     void moveToRun(const Glyphs& glyphs, TextProgress& progress);
@@ -80,6 +86,7 @@ private:
     void setPaint(const StatePtr& state);
     void setText(const TextState& state);
 
+    PageResources& m_resources;
     OperatorStream m_out;
     TextOverprint m_textOverprint;
     std::vector<Level> m_levels{1};

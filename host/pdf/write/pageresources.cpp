@@ -78,6 +78,14 @@ std::string PageResources::chooseName(const ResourcePtr& resource)
     return name;
 }
 
+bool PageResources::clipsAlikeEverywhere(const ResourcePtr& font) const
+{
+    if (!font || font->home.file != m_page.file || font->name.empty())
+        return false;
+    const FileObject definition = m_file.sourceResources(font->home.number)[category::FONT][font->name];
+    return definition.isDictionary() && definition["Subtype"].name() != "Type3";
+}
+
 FileObject PageResources::makeDictionary(PdfFile& target) const
 {
     const FileObject source = target.sourceResources(m_page.number);

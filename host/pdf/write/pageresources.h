@@ -19,6 +19,10 @@ public:
     /// Raises for a resource of another document.
     const std::string& nameOf(const ResourcePtr& resource);
 
+    /// Whether every engine clips alike by the glyphs of the font: it is a font of this document's pages, and not of
+    /// Type 3.
+    bool clipsAlikeEverywhere(const ResourcePtr& font) const;
+
     /// A new resource dictionary for the page in `target`, which holds the same bytes as the file being named for.
     FileObject makeDictionary(PdfFile& target) const;
 
