@@ -128,10 +128,13 @@ void ContentWriter::writeText(const Text& text)
 
 bool ContentWriter::canWriteAsClipAndFill(const Text& text) const
 {
-    const ExtGState* extGState = text.runs().front().state->extGState.get();
+    // One fill paints the whole box, so every run must be in the same ink.
+    const GraphicState& first = *text.runs().front().state;
+    const ExtGState* extGState = first.extGState.get();
     return isOwnOverprint(extGState) && !boxOfGlyphs(text).isEmpty() &&
            std::ranges::all_of(text.runs(), [&](const TextRun& run) {
-               return run.state->extGState.get() == extGState && run.state->text.renderMode == TextRenderMode::Fill &&
+               return run.state->extGState.get() == extGState && run.state->fill == first.fill &&
+                      run.state->text.renderMode == TextRenderMode::Fill &&
                       m_resources.clipsAlikeEverywhere(run.state->text.font.font);
            });
 }
