@@ -194,6 +194,22 @@ TEST(Cover, OfTextOnAPageWithTransparencyReadsBackAsTheTextAndComesOffWhole)
     EXPECT_TRUE(processPlatesUnchanged(source, uncovered));
 }
 
+TEST(Cover, OfTextInAFontDrawnAsType3StaysEditableAfterASave)
+{
+    // The dictionary does not say Type 3, but its glyph procedures make it one for every engine.
+    PdfFixture pdf;
+    const std::string glyph = pdf.addStream("", "600 0 d0 0 0 500 700 re f");
+    pdf.addPage({.content = "/Half gs BT /T3 30 Tf 90 400 Td (ee) Tj ET",
+                 .fonts = "/T3<</Type/Font/Subtype/Type9/FontBBox[0 0 500 700]/FontMatrix[.001 0 0 .001 0 0]"
+                          "/FirstChar 101/LastChar 101/Widths[600]/Encoding<</Differences[101/e]>>/CharProcs<</e " +
+                          glyph + ">>>>",
+                 .resources = "/ExtGState<</Half<</ca .5/CA .5>>>>"});
+    const Path source = pdf.write();
+    const Path covered = editEveryPage(source, cover);
+    EXPECT_THAT(contentOf(covered), Not(HasSubstr("7 Tr")));
+    EXPECT_TRUE(drawsTheSame(source, editEveryPage(covered, uncover)));
+}
+
 TEST(Writing, KeepsWhatItDoesNotUnderstandAndOperatorsThatSpanStreams)
 {
     PdfFixture pdf;

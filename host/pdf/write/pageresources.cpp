@@ -1,5 +1,7 @@
 #include "write/pageresources.h"
 
+#include "read/font.h"
+
 #include <ranges>
 
 namespace host::pdf {
@@ -82,8 +84,10 @@ bool PageResources::clipsAlikeEverywhere(const ResourcePtr& font) const
 {
     if (!font || font->home.file != m_page.file || font->name.empty())
         return false;
-    const FileObject definition = m_file.sourceResources(font->home.number)[category::FONT][font->name];
-    return definition.isDictionary() && definition["Subtype"].name() != "Type3";
+    const FileObject resources = m_file.sourceResources(font->home.number);
+    const FileObject definition = resources[category::FONT][font->name];
+    // Asked of the font as it is drawn, which may be of Type 3 whatever its dictionary calls it.
+    return definition.isDictionary() && !Font(m_file, definition, resources).isType3();
 }
 
 FileObject PageResources::makeDictionary(PdfFile& target) const
