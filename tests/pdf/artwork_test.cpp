@@ -122,6 +122,10 @@ const Trap TRAPS[] = {
     {"HiddenLayerThatSetsState", "/OC /Off BDC 1 0 0 rg 0 0 300 300 re f EMC 300 300 200 200 re f"},
     {"NumbersBeyondFixedPoint", "q .000001 0 0 .000001 0 0 cm 100000000 100000000 200000000.5 300000000 re f Q "
                                 "1 0 0 1 -90000 -90000 cm 90350 90350 100 100 re f"},
+    {"ClipUnderAFlatMatrix",
+     "q /Mask gs 100000000000000000000 0 0 0 0 0 cm 0 0 9 9 re W n 0 0 9 9 re f 9 0 0 9 0 0 cm 0 0 9 9 re f Q "
+     "1 0 0 rg 100 100 200 200 re f"},
+    {"RestoresMoreThanItSavesAtTheEnd", "q 0 0 1 rg 9 9 90 90 re f Q Q /P BMC EMC Q"},
     {"LongMatrixHistory", repeated("1 0 0 1 12 15 cm 0 0 10 10 re f q 9 0 0 9 20 0 cm /Im1 Do Q ", 40)},
 };
 

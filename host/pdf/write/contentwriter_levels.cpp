@@ -97,9 +97,11 @@ void ContentWriter::moveTo(const TransformPtr& transform)
         m_out.write("cm", transform->step);
     } else if (matrixOf(top().transform) != matrixOf(transform)) {
         // The matrix in force belongs to a clip or soft mask that must stay. Where it has no inverse, that clip or
-        // mask is flat and lets nothing show anyway.
-        if (const auto back = matrixOf(top().transform).inverse())
-            m_out.write("cm", matrixOf(transform).then(*back));
+        // mask is flat and lets nothing show anyway; the matrix stays in force, and later steps start from it.
+        const auto back = matrixOf(top().transform).inverse();
+        if (!back)
+            return;
+        m_out.write("cm", matrixOf(transform).then(*back));
     }
     top().transform = transform;
 }
