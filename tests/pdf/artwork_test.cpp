@@ -314,6 +314,7 @@ TEST(Reading, RefusesAPageThatEnginesWouldNotReadAlike)
         {repeated("[", 100000)},
         {repeated("q ", 200000)},
         {repeated("1000000 0 0 1000000 0 0 cm ", 100)},
+        {"q 1 0 0 rg Q Q 0 0 9 9 re f"},
         {"0 0 9 9 re f", "0 0 900000000 900000000"},
     };
     for (const FixturePage& page : pages) {

@@ -63,6 +63,8 @@ void ContentReader::execute(const Operation& operation)
 
 void ContentReader::add(std::shared_ptr<Element> element)
 {
+    if (m_isPastStrayRestore && element->type() != ElementType::Container)
+        throw HostError("it restores a graphic state that it never saved");
     flushText();
     if (++m_elementCount > MOST_ELEMENTS)
         throw HostError("it has too many objects");

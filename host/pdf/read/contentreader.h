@@ -102,6 +102,7 @@ private:
     std::vector<Content*> m_openContents{m_page.get()};
     std::size_t m_elementCount = 0;
     int m_compatibilityDepth = 0;
+    bool m_isPastStrayRestore = false; ///< a `Q` found nothing to restore
 
     Outline m_outline;
     std::optional<PaintOp> m_clipRule;

@@ -49,8 +49,12 @@ void ContentReader::save()
 
 void ContentReader::restore()
 {
-    if (m_savedFrames.empty())
+    // Engines differ on a `Q` with nothing to restore: some pass over it, some go back to the state the page began
+    // with, and some draw nothing more. It does no harm at the end of a page.
+    if (m_savedFrames.empty()) {
+        m_isPastStrayRestore = true;
         return;
+    }
     m_frame = std::move(m_savedFrames.back());
     m_savedFrames.pop_back();
 }
