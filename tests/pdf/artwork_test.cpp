@@ -125,6 +125,8 @@ const Trap TRAPS[] = {
     {"ClipUnderAFlatMatrix",
      "q /Mask gs 100000000000000000000 0 0 0 0 0 cm 0 0 9 9 re W n 0 0 9 9 re f 9 0 0 9 0 0 cm 0 0 9 9 re f Q "
      "1 0 0 rg 100 100 200 200 re f"},
+    {"MarkedContentAsDeepAsAPageHolds",
+     repeated("/S BMC ", 199) + "0 0 90 90 re f /S BMC 9 9 9 9 re f EMC " + repeated("EMC ", 199)},
     {"RestoresMoreThanItSavesAtTheEnd", "q 0 0 1 rg 9 9 90 90 re f Q Q /P BMC EMC Q"},
     {"LongMatrixHistory", repeated("1 0 0 1 12 15 cm 0 0 10 10 re f q 9 0 0 9 20 0 cm /Im1 Do Q ", 40)},
 };

@@ -10,8 +10,6 @@ namespace host::pdf {
 
 namespace {
 
-/// Leaves the plug-in room to add containers of its own at the deepest place.
-constexpr std::size_t DEEPEST_SOURCE_NESTING = DEEPEST_NESTING - 8;
 constexpr Rect UNIT_SQUARE{0, 0, 1, 1};
 
 bool fits(const Operands& operands, std::string_view signature)
@@ -267,7 +265,9 @@ void ContentReader::markPoint(const Operand& tag, const Operand& properties)
 
 void ContentReader::beginContainer(const Operand& tag, const Operand* properties)
 {
-    if (m_openContents.size() > DEEPEST_SOURCE_NESTING)
+    // As deep as the content can hold, so that every page that was saved can be edited again, though a container
+    // added at its deepest place may then find no room.
+    if (m_openContents.size() > static_cast<std::size_t>(DEEPEST_NESTING))
         throw HostError("its marked content is nested too deeply");
     const auto container = std::make_shared<Container>(calls::ASAtomFromString(tag.text),
                                                        properties ? readProperties(*properties) : Snippet{});

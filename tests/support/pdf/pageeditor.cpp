@@ -103,8 +103,12 @@ int PageEditor::coverAllIn(PDEContent content)
         if (type == ElementType::Container) {
             count += isCover(element) ? 0 : coverAllIn(PDEContainerGetContent(element));
         } else if (type != ElementType::Other) {
-            PDEContentAddElem(content, index, makeCover(element).get());
-            ++count;
+            try {
+                PDEContentAddElem(content, index, makeCover(element).get());
+                ++count;
+            } catch (const HostError&) {
+                // At the deepest place that a page can hold, a cover finds no room; the tools say so and go on.
+            }
         }
     }
     commit();
