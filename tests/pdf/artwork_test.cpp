@@ -127,6 +127,8 @@ const Trap TRAPS[] = {
      "1 0 0 rg 100 100 200 200 re f"},
     {"MarkedContentAsDeepAsAPageHolds",
      repeated("/S BMC ", 199) + "0 0 90 90 re f /S BMC 9 9 9 9 re f EMC " + repeated("EMC ", 199)},
+    {"SoftMaskOverElementsOfTheirOwn", "/Mask gs 0 0 1 rg 2 0 0 2 0 0 cm 0 0 300 400 re f .5 0 0 .5 0 0 cm "
+                                       "1 0 0 rg 0 0 600 800 re f 0 0 0 1 k 10 10 m 590 790 l S"},
     {"RestoresMoreThanItSavesAtTheEnd", "q 0 0 1 rg 9 9 90 90 re f Q Q /P BMC EMC Q"},
     {"LongMatrixHistory", repeated("1 0 0 1 12 15 cm 0 0 10 10 re f q 9 0 0 9 20 0 cm /Im1 Do Q ", 40)},
 };

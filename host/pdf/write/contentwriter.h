@@ -79,6 +79,7 @@ private:
     bool canRestore() const { return m_levels.size() > m_floor; }
     void save(Level::Purpose purpose);
     void restore();
+    void renewExtGState(const ExtGState& extGState);
     void enter(const Placement& placement, const ExtGState* extGState);
     void enterClip(const Clip* clip);
     void enterExtGState(const ExtGState* extGState);

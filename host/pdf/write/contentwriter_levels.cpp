@@ -29,6 +29,26 @@ void ContentWriter::restore()
 {
     m_out.write("Q");
     m_levels.pop_back();
+    // Ghostscript forgets a soft mask at a `Q` that ends a level opened after it. The same state set again, at the
+    // very matrix that the mask is bound to, changes nothing for the other engines.
+    const ExtGState* extGState = top().extGState;
+    if (top().purpose == Level::Purpose::ExtGState && extGState && extGState->maskTransform &&
+        top().transform == *extGState->maskTransform)
+        renewExtGState(*extGState);
+}
+
+void ContentWriter::renewExtGState(const ExtGState& extGState)
+{
+    auto state = std::make_shared<GraphicState>(*top().paint);
+    state->text = top().text;
+    for (const auto& dictionary : extGState.dictionaries) {
+        m_out.write("gs", dictionary->resource);
+        for (const auto& setting : dictionary->settings)
+            setting(*state);
+    }
+    // What was set on this level after the state is set back.
+    m_out.changePaint(*state, *top().paint);
+    m_out.changeText(state->text, top().text);
 }
 
 void ContentWriter::enter(const Placement& placement, const ExtGState* extGState)
