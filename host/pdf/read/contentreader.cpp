@@ -126,7 +126,8 @@ std::shared_ptr<Text> ContentReader::findFilledClip() const
         m_outline.size() != 1 || m_outline.front().op != PathOp::Rectangle)
         return nullptr;
     const auto isOwnClip = [&](const TextRun& run) {
-        return run.state->text.renderMode == TextRenderMode::Clip && run.state->extGState == m_frame.state->extGState;
+        return run.state->text.renderMode == TextRenderMode::Clip && run.state->extGState == m_frame.state->extGState &&
+               run.state->fill == m_frame.state->fill;
     };
     if (!std::ranges::all_of(text->runs(), isOwnClip))
         return nullptr;
