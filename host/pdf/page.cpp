@@ -79,7 +79,7 @@ void Page::bringUpToDate()
         return;
     // Written plain, since a darkening varnish over black text could not be seen on the screen.
     if (isRewritten())
-        writeTo(m_document.file(), TextOverprint::Plain, PdfFile::Compression::None);
+        writeTo(m_document.file(), OverprintStyle::Plain, PdfFile::Compression::None);
     else
         m_document.file().restoreContent(number());
     m_needsWriting = false;
@@ -94,12 +94,12 @@ void Page::saveTo(PdfFile& target) const
 {
     if (!isRewritten())
         return;
-    TextOverprint textOverprint = TextOverprint::Plain;
+    OverprintStyle overprintStyle = OverprintStyle::Plain;
     if (isCompositedInLight(m_document.file(), number()))
-        textOverprint = TextOverprint::Darkening;
+        overprintStyle = OverprintStyle::Darkening;
     else if (usesTransparency(m_document.file(), number()))
-        textOverprint = TextOverprint::Clipping;
-    writeTo(target, textOverprint, PdfFile::Compression::Flate);
+        overprintStyle = OverprintStyle::Clipping;
+    writeTo(target, overprintStyle, PdfFile::Compression::Flate);
 }
 
 bool Page::hasUnsavedChanges() const
@@ -116,10 +116,10 @@ void Page::markSaved()
     m_hasUnsavedChanges = false;
 }
 
-void Page::writeTo(PdfFile& target, TextOverprint textOverprint, PdfFile::Compression compression) const
+void Page::writeTo(PdfFile& target, OverprintStyle overprintStyle, PdfFile::Compression compression) const
 {
     PageResources resources(m_document.file(), m_id);
-    const std::string stream = ContentWriter::write(*m_content, resources, textOverprint);
+    const std::string stream = ContentWriter::write(*m_content, resources, overprintStyle);
     target.replaceContent(number(), stream, resources.makeDictionary(target), compression);
 }
 

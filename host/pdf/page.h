@@ -40,7 +40,7 @@ public:
 
 private:
     void read();
-    void writeTo(PdfFile& target, TextOverprint textOverprint, PdfFile::Compression compression) const;
+    void writeTo(PdfFile& target, OverprintStyle overprintStyle, PdfFile::Compression compression) const;
 
     OpenFile& m_document;
     PageId m_id;

@@ -6,6 +6,8 @@
 #include "scenariorunner.h"
 
 #include <gmock/gmock.h>
+#include <iostream>
+#include <optional>
 
 using namespace test;
 using testing::HasSubstr;
@@ -81,6 +83,22 @@ void checkSoundWithTools(const Path& file)
         const Plates cleared(runner.file("cleared.pdf"), page, DOTS_PER_INCH, Transparency::Ignored);
         EXPECT_TRUE(covered.hasProcessPlatesOf(cleared)) << "page " << page;
         EXPECT_THAT(covered.spotInks(), testing::Contains("White")) << "page " << page;
+
+        // Composited as well, as a press would. Where spot inks are present Ghostscript rounds a blend a level apart
+        // and sets a dot along an edge here and there; on some pages its compositor gives up as soon as a spot ink
+        // is named at all.
+        constexpr int ROUNDING_LEVELS = 1;
+        constexpr std::size_t STRAY_DOTS = 16;
+        std::optional<Plates> compositedCover;
+        try {
+            compositedCover.emplace(runner.file("covered.pdf"), page, DOTS_PER_INCH);
+        } catch (const std::runtime_error& failure) {
+            std::cout << file.filename().string() << ", page " << page << ": " << failure.what();
+            continue;
+        }
+        EXPECT_TRUE(compositedCover->hasProcessPlatesOf(Plates(runner.file("cleared.pdf"), page, DOTS_PER_INCH),
+                                                        ROUNDING_LEVELS, STRAY_DOTS))
+            << "page " << page << ", composited";
     }
 }
 

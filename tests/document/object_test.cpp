@@ -117,19 +117,16 @@ TEST_F(ObjectDesigner, OverprintLeavesTheArtworkOfATransparentPageAlone)
     const std::string artwork = "BT /F1 90 Tf 40 600 Td (Text) Tj ET q 200 0 0 200 100 100 cm /Im1 Do Q ";
     const std::string seeThrough = "/ExtGState << /Half << /ca 0.5 >> >>";
     const std::string inRgb = "/Group << /S /Transparency /CS /DeviceRGB >>";
-    // Ghostscript prints see-through artwork of an RGB page as if it were opaque once any overprinting spot colour
-    // lies on it, however the cover is written. So that page is separated with its transparency ignored.
-    const std::pair<FixturePage, Transparency> pages[] = {
-        {{.content = artwork + "/Half gs 0 0 50 50 re f", .resources = seeThrough, .entries = inRgb},
-         Transparency::Ignored},
-        {{.content = artwork + "0 0 50 50 re f", .entries = inRgb}, Transparency::Composited},
+    const FixturePage pages[] = {
+        {.content = artwork + "/Half gs 0 0 50 50 re f", .resources = seeThrough, .entries = inRgb},
+        {.content = artwork + "0 0 50 50 re f", .entries = inRgb},
+        {.content = artwork + "/Half gs 0 0 50 50 re f", .resources = seeThrough},
     };
-    for (const auto& [page, transparency] : pages) {
+    for (const FixturePage& page : pages) {
         open(makePdf({page}));
         coverEverything();
         const Path saved = host.save();
-        EXPECT_TRUE(Plates(saved, 1, 72, transparency).hasProcessPlatesOf(Plates(original, 1, 72, transparency)))
-            << page.content;
+        EXPECT_TRUE(Plates(saved).hasProcessPlatesOf(Plates(original))) << page.content << page.entries;
 
         open(saved);
         EXPECT_EQ(outline(), "T ZQJObject[T] I ZQJObject[P] P ZQJObject[P]");

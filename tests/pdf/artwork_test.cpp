@@ -10,6 +10,7 @@
 #include "write/contentwriter.h"
 
 #include <gmock/gmock.h>
+#include <regex>
 
 namespace test {
 namespace {
@@ -159,47 +160,75 @@ TEST(Cover, TakesNoStateFromItsNeighboursAndKeepsTheClipItIsGiven)
 /// Black at half strength, under the given entries of the page.
 Path makeSeeThroughText(const std::string& pageEntries, const std::string& alpha = ".5")
 {
-    return makePdf({{.content = "0 0 0 1 k /Half gs BT /F1 120 Tf 60 400 Td (Kern) Tj 0 -150 Td (Ink) Tj ET",
+    return makePdf({{.content = "0 0 0 1 k /Half gs BT /F1 120 Tf 60 400 Td (Kern) Tj 0 -150 Td (Ink) Tj ET "
+                                "40 40 300 100 re f 20 w 400 100 m 550 700 l S",
                      .resources = "/ExtGState<</Half<</ca " + alpha + "/CA " + alpha + ">>>>",
                      .entries = pageEntries}});
 }
 
-TEST(Cover, OfASeeThroughTextSparesTheProcessPlates)
-{
-    for (const char* entries : {"", "/Group<</S/Transparency/CS/DeviceCMYK>>"}) {
-        SCOPED_TRACE(entries);
-        const Path source = makeSeeThroughText(entries);
-        const Plates before(source);
-        const Plates after(editEveryPage(source, cover));
+constexpr char COMPOSITED_IN_RGB[] = "/Group<</S/Transparency/CS/DeviceRGB>>";
 
-        EXPECT_GT(before.inkedArea("Black"), 3000);
-        EXPECT_TRUE(after.hasProcessPlatesOf(before));
-        // Ghostscript sets the dots along the edge of a clip by another rule than those of a fill.
-        EXPECT_GT(after.overlap(COVER_INK, [&](double x, double y) { return before.coverageAt("Black", x, y) > 0; }),
-                  0.95);
+TEST(Cover, OfSeeThroughArtworkSparesTheProcessPlates)
+{
+    for (const char* entries : {"", "/Group<</S/Transparency/CS/DeviceCMYK>>", COMPOSITED_IN_RGB}) {
+        const Path source = makeSeeThroughText(entries);
+        const Path covered = editEveryPage(source, cover);
+        // Also by a press that leaves transparency aside.
+        for (const Transparency transparency : {Transparency::Composited, Transparency::Ignored}) {
+            SCOPED_TRACE(std::string(entries) + (transparency == Transparency::Ignored ? ", opaque" : ""));
+            const Plates before(source, 1, 72, transparency);
+            const Plates after(covered, 1, 72, transparency);
+
+            EXPECT_GT(before.inkedArea("Black"), 3000);
+            EXPECT_TRUE(after.hasProcessPlatesOf(before));
+            // Ghostscript sets the dots along the edge of a clip by another rule than those of a fill.
+            EXPECT_GT(
+                after.overlap(COVER_INK, [&](double x, double y) { return before.coverageAt("Black", x, y) > 0; }),
+                0.95);
+        }
     }
 }
 
-TEST(Cover, OfTextOnAPageWithTransparencyReadsBackAsTheTextAndComesOffWhole)
+TEST(Cover, OnAPageWithTransparencyReadsBackAsWhatWasAddedAndComesOffWhole)
 {
     using namespace host::pdf;
-    const Path source = makeSeeThroughText("");
-    const Path covered = editEveryPage(source, cover);
-    // On a page without transparency the same cover is written as a plain text.
+    // On a page without transparency the same cover is written as it was made.
     const Path plainlyCovered = editEveryPage(makeSeeThroughText("", "1"), cover);
-    ASSERT_NE(contentOf(covered), contentOf(plainlyCovered));
+    const std::pair<const char*, OverprintStyle> pages[] = {{"", OverprintStyle::Clipping},
+                                                            {COMPOSITED_IN_RGB, OverprintStyle::Darkening}};
+    for (const auto& [entries, style] : pages) {
+        SCOPED_TRACE(entries);
+        const Path source = makeSeeThroughText(entries);
+        const Path covered = editEveryPage(source, cover);
 
-    const std::string bytes = readFile(covered);
-    PdfFile file(bytes);
-    const PageId page{1, 0};
-    const auto content = ContentReader::read(file, page);
-    PageResources resources(file, page);
-    EXPECT_EQ(ContentWriter::write(*content, resources, TextOverprint::Clipping), contentOf(covered));
-    EXPECT_EQ(ContentWriter::write(*content, resources, TextOverprint::Plain), contentOf(plainlyCovered));
+        const std::string bytes = readFile(covered);
+        PdfFile file(bytes);
+        const PageId page{1, 0};
+        const auto content = ContentReader::read(file, page);
+        // The content, and whether an extended state that it names blends by Darken.
+        const auto rewritten = [&](OverprintStyle writtenStyle) {
+            PageResources resources(file, page);
+            std::string stream = ContentWriter::write(*content, resources, writtenStyle);
+            const FileObject states = resources.makeDictionary(file)["ExtGState"];
+            return std::pair(stream, std::ranges::any_of(states.keys(), [&](const std::string& name) {
+                                 return states[name]["BM"].name() == "Darken";
+                             }));
+        };
+        const auto [again, againDarkens] = rewritten(style);
+        const auto [plain, plainDarkens] = rewritten(OverprintStyle::Plain);
+        // Written anew, our resources may get other names.
+        const auto withoutOwnNames = [](const std::string& stream) {
+            return std::regex_replace(stream, std::regex("/Quorvane[0-9]+"), "/Quorvane");
+        };
+        EXPECT_EQ(withoutOwnNames(again), withoutOwnNames(contentOf(covered)));
+        EXPECT_EQ(againDarkens, style == OverprintStyle::Darkening);
+        EXPECT_FALSE(plainDarkens);
+        EXPECT_EQ(withoutOwnNames(plain), withoutOwnNames(contentOf(plainlyCovered)));
 
-    const Path uncovered = editEveryPage(covered, uncover);
-    EXPECT_TRUE(drawsTheSame(source, uncovered));
-    EXPECT_TRUE(processPlatesUnchanged(source, uncovered));
+        const Path uncovered = editEveryPage(covered, uncover);
+        EXPECT_TRUE(drawsTheSame(source, uncovered));
+        EXPECT_TRUE(processPlatesUnchanged(source, uncovered));
+    }
 }
 
 TEST(Cover, OfTextInAFontDrawnAsType3StaysEditableAfterASave)
@@ -216,6 +245,25 @@ TEST(Cover, OfTextInAFontDrawnAsType3StaysEditableAfterASave)
     const Path covered = editEveryPage(source, cover);
     EXPECT_THAT(contentOf(covered), Not(HasSubstr("7 Tr")));
     EXPECT_TRUE(drawsTheSame(source, editEveryPage(covered, uncover)));
+}
+
+TEST(Writing, SetsASoftMaskWithTheColourSpaceOfWhatItMasks)
+{
+    // Ghostscript applies a soft mask set in DeviceGray through a curve, once the colour space changes before the
+    // first paint. A mask that fades shows it.
+    PdfFixture pdf;
+    const std::string fade = pdf.addStream(
+        "/Subtype/Form/BBox[0 0 600 800]/Group<</S/Transparency/CS/DeviceGray>>/Resources<</Shading<</Fall"
+        "<</ShadingType 2/ColorSpace/DeviceGray/Coords[0 0 600 0]/Function<</FunctionType 2/N 1/Domain[0 1]/C0[0]"
+        "/C1[1]>>>>>>>>",
+        "/Fall sh");
+    const std::string resources = "/ExtGState<</Fade<</SMask<</S/Luminosity/G " + fade + ">>>>/Half<</ca .5>>>>";
+    // The writer ends the level of the first state before it sets the mask.
+    pdf.addPage({.content = "/Half gs 1 0 0 rg 0 0 300 300 re f /Fade gs 0 0 1 rg 100 100 400 400 re f "
+                            "q 200 0 0 200 0 500 cm /Im1 Do Q",
+                 .resources = resources});
+    const Path source = pdf.write();
+    EXPECT_TRUE(processPlatesUnchanged(source, editEveryPage(source, rewrite)));
 }
 
 TEST(Writing, KeepsWhatItDoesNotUnderstandAndOperatorsThatSpanStreams)

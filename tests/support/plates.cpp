@@ -172,10 +172,11 @@ PagePoint Plates::centroid(const std::string& ink) const
     return {sum.x / dots, sum.y / dots};
 }
 
-testing::AssertionResult Plates::hasProcessPlatesOf(const Plates& other) const
+testing::AssertionResult Plates::hasProcessPlatesOf(const Plates& other, int levels, std::size_t strayDots) const
 {
     for (const char* ink : PROCESS_INKS)
-        if (const std::size_t differing = countDifferingPixels(m_plates.at(ink), other.m_plates.at(ink), 0))
+        if (const std::size_t differing = countDifferingPixels(m_plates.at(ink), other.m_plates.at(ink), levels);
+            differing > strayDots)
             return testing::AssertionFailure() << differing << " dots of the plate " << ink << " differ";
     return testing::AssertionSuccess();
 }

@@ -57,8 +57,9 @@ public:
     /// The centre of the inked area. Throws for an empty plate.
     PagePoint centroid(const std::string& ink) const;
 
-    /// The four process plates are the same as the other's, dot for dot.
-    testing::AssertionResult hasProcessPlatesOf(const Plates& other) const;
+    /// The four process plates are the same as the other's, dot for dot; or, with tolerance, all but `strayDots` dots
+    /// of each plate are within `levels` of the other's.
+    testing::AssertionResult hasProcessPlatesOf(const Plates& other, int levels = 0, std::size_t strayDots = 0) const;
 
 private:
     using DotVisitor = std::function<void(PagePoint centre, bool inked)>;

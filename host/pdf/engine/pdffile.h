@@ -58,6 +58,7 @@ public:
     const FileObject& objectFor(const ResourcePtr& resource);
     /// A new dictionary with the same entries; an empty one for anything but a dictionary.
     FileObject copyDictionary(const FileObject& dictionary) const;
+    FileObject newDictionary() const { return parse("<<>>"); }
 
     /// The whole file, with its encryption and without unused objects. The object is of no further use.
     Owned<fz_buffer> write() &&;

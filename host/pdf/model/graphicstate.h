@@ -106,6 +106,14 @@ using StatePtr = std::shared_ptr<const GraphicState>;
 /// The state in which a page begins.
 const StatePtr& initialState();
 
+/// The dictionaries of our own making, see overprint.h.
+enum class OwnState
+{
+    None,
+    Overprint,
+    GroupBlend,
+};
+
 /// One dictionary for the `gs` operator.
 struct StateDictionary
 {
@@ -114,7 +122,7 @@ struct StateDictionary
     std::uint32_t parameters = 0;
     /// What it does to the members of GraphicState.
     std::vector<std::function<void(GraphicState&)>> settings;
-    bool isOwnOverprint = false; ///< see overprint.h
+    OwnState own = OwnState::None;
 };
 
 /// The parameters that only `gs` can set, as the dictionaries that still have a say in them, oldest first.

@@ -7,37 +7,56 @@ namespace host::pdf {
 
 namespace {
 
-std::shared_ptr<const StateDictionary> makeDictionary(const std::string& entries, bool isOwnOverprint)
+std::shared_ptr<const StateDictionary> makeDictionary(const std::string& entries, OwnState own)
 {
     auto dictionary = std::make_shared<StateDictionary>();
     dictionary->resource =
         internResource(category::EXT_GSTATE, CosValue::spelled("<</Type/ExtGState" + entries + ">>"));
-    dictionary->isOwnOverprint = isOwnOverprint;
+    dictionary->own = own;
     return dictionary;
+}
+
+bool isOnly(const ExtGState* state, OwnState own)
+{
+    return state && state->dictionaries.size() == 1 && state->dictionaries.front()->own == own;
+}
+
+std::shared_ptr<ExtGState> makeState(std::shared_ptr<const StateDictionary> dictionary)
+{
+    auto made = std::make_shared<ExtGState>();
+    made->dictionaries = {std::move(dictionary)};
+    return made;
 }
 
 } // namespace
 
 const std::shared_ptr<const StateDictionary>& overprintDictionary(bool overprint)
 {
-    static const auto on = makeDictionary("/OP true/op true", true);
-    static const auto off = makeDictionary("/OP false/op false", false);
+    static const auto on = makeDictionary("/OP true/op true", OwnState::Overprint);
+    static const auto off = makeDictionary("/OP false/op false", OwnState::None);
     return overprint ? on : off;
 }
 
 bool isOwnOverprint(const ExtGState* state)
 {
-    return state && state->dictionaries.size() == 1 && state->dictionaries.front()->isOwnOverprint;
+    return isOnly(state, OwnState::Overprint);
 }
 
-const std::shared_ptr<ExtGState>& darkeningOverprint()
+const std::shared_ptr<ExtGState>& plainOverprint()
 {
-    static const auto state = [] {
-        auto made = std::make_shared<ExtGState>();
-        made->dictionaries = {makeDictionary("/OP true/op true/BM/Darken", false)};
-        return made;
-    }();
+    static const auto state = makeState(overprintDictionary(true));
     return state;
+}
+
+const std::shared_ptr<ExtGState>& groupBlend()
+{
+    static const auto state = makeState(makeDictionary("/OP false/op false/BM/Darken", OwnState::GroupBlend));
+    return state;
+}
+
+bool isOwnGroupBlend(const ExtGState* state)
+{
+    return isOnly(state, OwnState::GroupBlend);
 }
 
 Rect boxOfGlyphs(const Text& text)

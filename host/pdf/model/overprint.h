@@ -12,8 +12,17 @@ const std::shared_ptr<const StateDictionary>& overprintDictionary(bool overprint
 /// Whether the state is nothing but our overprinting one, made just now or read back from a file that we saved.
 bool isOwnOverprint(const ExtGState* state);
 
-/// Overprint that also blends by Darken. A spot colour then leaves the process inks alone by either rule.
-const std::shared_ptr<ExtGState>& darkeningOverprint();
+/// Our overprinting state alone.
+const std::shared_ptr<ExtGState>& plainOverprint();
+
+/// The state in which we paint the group that holds an overprinting element on a page that is composited in RGB: no
+/// overprint, and a blend by Darken. A group of spot ink paints no process ink, which is white in RGB, so the process
+/// inks stay as they are by the rules of transparency alone; within the group the element overprints, for presses
+/// that leave transparency aside.
+const std::shared_ptr<ExtGState>& groupBlend();
+
+/// Whether the state is nothing but `groupBlend`, made just now or read back from a file that we saved.
+bool isOwnGroupBlend(const ExtGState* state);
 
 /// The box of all the glyphs of the text, in its own space.
 Rect boxOfGlyphs(const Text& text);

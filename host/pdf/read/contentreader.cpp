@@ -219,6 +219,8 @@ void ContentReader::paintXObject(const std::string& name)
         return addVerbatim(ElementType::Image, std::move(snippet), UNIT_SQUARE, toPage, isHidden);
     if (subtype != "Form")
         return addVerbatim(ElementType::Other, std::move(snippet));
+    if (isGroupCover(name, object))
+        return readGroupCover(object);
 
     if (const auto rule = isHidden ? std::nullopt : m_resources.danglingClipOf(name)) {
         // Engines let it clip by the page's next path. That path now says so itself, and the form is given a path
@@ -230,6 +232,62 @@ void ContentReader::paintXObject(const std::string& name)
                 isHidden);
 }
 
+// On a page that is composited in RGB the writer puts an overprinting element of ours in a group of its own, which
+// blends by Darken. It is the element all the same.
+bool ContentReader::isGroupCover(const std::string& name, const FileObject& form) const
+{
+    if (!name.starts_with(OWN_PREFIX) || !isOwnGroupBlend(m_frame.state->extGState.get()) ||
+        form["Group"]["I"].spelling() != "true" || !form["Matrix"].isNull())
+        return false;
+    // Its resources must be those of the page, under the same names.
+    const FileObject resources = form["Resources"];
+    for (const std::string& category : resources.keys())
+        for (const std::string& entry : resources[category].keys())
+            if (resources[category][entry].spelling() != m_resources.object(category.c_str(), entry).spelling())
+                return false;
+    return true;
+}
+
+void ContentReader::readGroupCover(const FileObject& form)
+{
+    std::string source;
+    form.appendData(source, LONGEST_CONTENT);
+    Scanner scanner(m_file, source);
+    const Frame outside = m_frame;
+    const std::size_t savedFrames = m_savedFrames.size();
+    Content inside;
+    changeState().extGState = nullptr;
+    m_openContents.push_back(&inside);
+    m_activeScanner = &scanner;
+
+    for (Operation operation; scanner.next(operation);)
+        execute(operation);
+    flushText();
+    m_activeScanner = &m_scanner;
+    m_openContents.pop_back();
+
+    const auto isCover = [&] {
+        if (inside.size() != 1 || m_savedFrames.size() != savedFrames || !m_outline.empty() || m_clipRule ||
+            !m_clippingText.runs.empty())
+            return false;
+        const Element& element = inside.at(0);
+        if (element.placement().clip != outside.placement.clip ||
+            element.placement().transform != outside.placement.transform)
+            return false;
+        if (const auto* path = dynamic_cast<const Path*>(&element))
+            return isOwnOverprint(path->state()->extGState.get());
+        const auto* text = dynamic_cast<const Text*>(&element);
+        return text && std::ranges::all_of(
+                           text->runs(), [](const TextRun& run) { return isOwnOverprint(run.state->extGState.get()); });
+    };
+    if (!isCover())
+        throw HostError("it holds a group of ours that is not one object");
+    m_frame = outside;
+    auto element = std::static_pointer_cast<Element>(inside.at(0).shared_from_this());
+    inside.remove(0);
+    add(std::move(element));
+}
+
 void ContentReader::paintShading(const std::string& name)
 {
     addVerbatim(ElementType::Other, {{}, m_resources.resource(category::SHADING, name), "sh"}, m_mediaBox);
@@ -237,7 +295,7 @@ void ContentReader::paintShading(const std::string& name)
 
 void ContentReader::paintInlineImage()
 {
-    const auto [source, space] = m_scanner.readInlineImage(m_resources.dictionary());
+    const auto [source, space] = m_activeScanner->readInlineImage(m_resources.dictionary());
     Snippet snippet{"BI ", nullptr, {}};
     if (space.kind == Operand::Kind::Name && !m_resources.object(category::COLOR_SPACE, space.text).isNull()) {
         snippet.before.append(source.begin(), space.source.begin());

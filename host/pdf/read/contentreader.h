@@ -71,6 +71,8 @@ private:
     void flushText();
     void endTextObject();
     void paintXObject(const std::string& name);
+    bool isGroupCover(const std::string& name, const FileObject& form) const;
+    void readGroupCover(const FileObject& form);
     void paintShading(const std::string& name);
     void paintInlineImage();
     Snippet readProperties(const Operand& properties);
@@ -94,6 +96,7 @@ private:
     Rect m_mediaBox;
     std::string m_source;
     Scanner m_scanner;
+    Scanner* m_activeScanner = &m_scanner; ///< the page's, or that of a group of ours
     SourceResources m_resources;
 
     Frame m_frame;

@@ -175,8 +175,14 @@ SourceResources::StateEntry SourceResources::readStateEntry(const std::string& n
         if (key == "SMask")
             entry.hasSoftMask = value.isDictionary();
     }
-    dictionary->isOwnOverprint =
-        name.starts_with(OWN_PREFIX) && definition["op"].spelling() == "true" && definition["BM"].isNull();
+    if (name.starts_with(OWN_PREFIX)) {
+        const FileObject blendMode = definition["BM"];
+        const std::string overprints = definition["op"].spelling();
+        if (blendMode.isNull() && overprints == "true")
+            dictionary->own = OwnState::Overprint;
+        else if (blendMode.name() == "Darken" && overprints == "false")
+            dictionary->own = OwnState::GroupBlend;
+    }
     return entry;
 }
 

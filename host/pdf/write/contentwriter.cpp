@@ -25,9 +25,9 @@ std::optional<const Clip*> sharedClip(const Element& element)
 
 } // namespace
 
-std::string ContentWriter::write(const Content& content, PageResources& resources, TextOverprint textOverprint)
+std::string ContentWriter::write(const Content& content, PageResources& resources, OverprintStyle overprintStyle)
 {
-    ContentWriter writer(resources, textOverprint);
+    ContentWriter writer(resources, overprintStyle);
     writer.writeContent(content);
     return std::move(writer.m_out).take();
 }
@@ -67,11 +67,51 @@ void ContentWriter::writeContainer(const Container& container)
     m_out.write("EMC");
 }
 
+/// Our overprinting state, as read back from a file or made just now, as the one that we write; any other as it is.
+const ExtGState* ContentWriter::writtenState(const ExtGState* extGState)
+{
+    return isOwnOverprint(extGState) ? plainOverprint().get() : extGState;
+}
+
+bool ContentWriter::needsGroup(const ExtGState* extGState) const
+{
+    return m_overprintStyle == OverprintStyle::Darkening && isOwnOverprint(extGState);
+}
+
+void ContentWriter::writeInGroup(const Element& element, const GraphicState& paint)
+{
+    enter(element.placement(), groupBlend().get(), paint);
+
+    // The group starts from the state in force here, but without its blend.
+    ContentWriter group(m_resources, OverprintStyle::Plain);
+    group.m_levels.front() = top();
+    group.m_levels.front().purpose = Level::Purpose::Clip;
+    group.m_levels.front().extGState = nullptr;
+    m_resources.startForm();
+    if (element.type() == ElementType::Path)
+        group.writePath(static_cast<const Path&>(element));
+    else
+        group.writeText(static_cast<const Text&>(element));
+    while (group.canRestore())
+        group.restore();
+
+    // In the element's own space, with room for what other engines paint beyond the measure.
+    constexpr double ROOM = 0.125;
+    constexpr double FAR = 1e6;
+    const Rect page = element.box();
+    const double room = std::max(page.width(), page.height()) * ROOM + 1;
+    const auto back = element.matrix().inverse();
+    const Rect box = back ? back->bounds(page.grown(room, room)) : Rect{-FAR, -FAR, FAR, FAR};
+    m_out.write("Do", m_resources.finishForm(std::move(group.m_out).take(), box));
+}
+
 void ContentWriter::writePath(const Path& path)
 {
     if (path.outline().empty())
         return;
-    enter(path.placement(), path.state()->extGState.get());
+    if (needsGroup(path.state()->extGState.get()))
+        return writeInGroup(path, *path.state());
+    enter(path.placement(), writtenState(path.state()->extGState.get()), *path.state());
     setPaint(path.state());
     // Some engines let the text in a pattern start from the page's text state.
     if (path.state()->fill.space->isPattern || path.state()->stroke.space->isPattern)
@@ -96,7 +136,7 @@ void ContentWriter::paint(const Outline& outline, PaintOp paintOp)
 
 void ContentWriter::writeVerbatim(const Verbatim& element)
 {
-    enter(element.placement(), element.state()->extGState.get());
+    enter(element.placement(), element.state()->extGState.get(), *element.state());
     setPaint(element.state());
     if (element.type() == ElementType::Form)
         setText(element.state()->text);
@@ -105,21 +145,23 @@ void ContentWriter::writeVerbatim(const Verbatim& element)
 
 void ContentWriter::writeText(const Text& text)
 {
-    if (m_textOverprint == TextOverprint::Clipping && canWriteAsClipAndFill(text))
+    if (m_overprintStyle == OverprintStyle::Clipping && canWriteAsClipAndFill(text))
         return writeAsClipAndFill(text);
+    const GraphicState& first = *text.runs().front().state;
+    if (needsGroup(first.extGState.get()) &&
+        std::ranges::all_of(text.runs(), [&](const TextRun& run) { return run.state->extGState == first.extGState; }))
+        return writeInGroup(text, first);
 
     TextProgress progress;
     for (const TextRun& run : text.runs()) {
-        const ExtGState* extGState = run.state->extGState.get();
-        if (m_textOverprint == TextOverprint::Darkening && isOwnOverprint(extGState))
-            extGState = darkeningOverprint().get();
+        const ExtGState* extGState = writtenState(run.state->extGState.get());
 
         if (progress.previous && !haveSameEffect(top().extGState, extGState)) {
             m_out.write("ET");
             progress = {};
         }
         if (!progress.previous)
-            enter(text.placement(), extGState);
+            enter(text.placement(), extGState, *run.state);
         setPaint(run.state);
         writeRun(run, withoutClipping(run.state->text.renderMode), progress);
     }
@@ -141,7 +183,7 @@ bool ContentWriter::canWriteAsClipAndFill(const Text& text) const
 
 void ContentWriter::writeAsClipAndFill(const Text& text)
 {
-    enter(text.placement(), text.runs().front().state->extGState.get());
+    enter(text.placement(), writtenState(text.runs().front().state->extGState.get()), *text.runs().front().state);
     // The clip ends with the text.
     save(Level::Purpose::Transform);
     TextProgress progress;

@@ -7,12 +7,14 @@
 
 namespace host::pdf {
 
-/// How a text that we made to overprint is written.
-enum class TextOverprint
+/// How an element that we made to overprint is written.
+enum class OverprintStyle
 {
     Plain,
-    /// For a page that is composited in RGB, where Ghostscript lets a merely overprinting text knock out. On any other
-    /// page the blend mode would bring in transparency, and with it other process colours.
+    /// For a page that is composited in RGB. There Ghostscript lets a merely overprinting text knock out, and prints
+    /// see-through artwork beneath any overprinting element as if it were opaque. The element is painted in an
+    /// isolated group of its own that blends by Darken (`groupBlend`), and overprints within it. On any other page the
+    /// group would bring in transparency.
     Darkening,
     /// For any other page with transparency, where Ghostscript lets a merely overprinting text wipe out the process
     /// inks of see-through artwork beneath it. A fill of the text's box within the text as a clip prints the same, and
@@ -28,7 +30,7 @@ enum class TextOverprint
 class ContentWriter
 {
 public:
-    static std::string write(const Content& content, PageResources& resources, TextOverprint textOverprint);
+    static std::string write(const Content& content, PageResources& resources, OverprintStyle overprintStyle);
 
 private:
     /// The state in force between one `q` and the next.
@@ -56,14 +58,17 @@ private:
         bool isLineDisplaced = false;     ///< the line was started at the pen, not at its true start
     };
 
-    ContentWriter(PageResources& resources, TextOverprint textOverprint)
-        : m_resources(resources), m_out(resources), m_textOverprint(textOverprint)
+    ContentWriter(PageResources& resources, OverprintStyle overprintStyle)
+        : m_resources(resources), m_out(resources), m_overprintStyle(overprintStyle)
     {
     }
 
     // contentwriter.cpp
     void writeContent(const Content& content);
     void writeContainer(const Container& container);
+    static const ExtGState* writtenState(const ExtGState* extGState);
+    bool needsGroup(const ExtGState* extGState) const;
+    void writeInGroup(const Element& element, const GraphicState& paint);
     void writePath(const Path& path);
     void paint(const Outline& outline, PaintOp paintOp);
     void writeVerbatim(const Verbatim& element);
@@ -80,16 +85,18 @@ private:
     void save(Level::Purpose purpose);
     void restore();
     void renewExtGState(const ExtGState& extGState);
-    void enter(const Placement& placement, const ExtGState* extGState);
+    /// Sets the levels for an element that is painted in `paint`.
+    void enter(const Placement& placement, const ExtGState* extGState, const GraphicState& paint);
     void enterClip(const Clip* clip);
-    void enterExtGState(const ExtGState* extGState);
+    void enterExtGState(const ExtGState* extGState, const GraphicState& paint);
     void moveTo(const TransformPtr& transform);
+    void setColors(const GraphicState& paint);
     void setPaint(const StatePtr& state);
     void setText(const TextState& state);
 
     PageResources& m_resources;
     OperatorStream m_out;
-    TextOverprint m_textOverprint;
+    OverprintStyle m_overprintStyle;
     std::vector<Level> m_levels{1};
     /// How many levels were open when the current container began. These are neither restored nor changed.
     std::size_t m_floor = 1;

@@ -51,11 +51,11 @@ void ContentWriter::renewExtGState(const ExtGState& extGState)
     m_out.changeText(state->text, top().text);
 }
 
-void ContentWriter::enter(const Placement& placement, const ExtGState* extGState)
+void ContentWriter::enter(const Placement& placement, const ExtGState* extGState, const GraphicState& paint)
 {
     if (top().clip != placement.clip.get() || !haveSameEffect(top().extGState, extGState)) {
         enterClip(placement.clip.get());
-        enterExtGState(extGState);
+        enterExtGState(extGState, paint);
     }
 
     if (top().purpose == Level::Purpose::Transform && !leadsTo(top().transform, placement.transform))
@@ -86,14 +86,16 @@ void ContentWriter::enterClip(const Clip* clip)
     }
 }
 
-void ContentWriter::enterExtGState(const ExtGState* extGState)
+void ContentWriter::enterExtGState(const ExtGState* extGState, const GraphicState& paint)
 {
     if (!extGState)
         return;
     save(Level::Purpose::ExtGState);
     top().extGState = extGState;
-    if (extGState->maskTransform)
+    if (extGState->maskTransform) {
         moveTo(*extGState->maskTransform);
+        setColors(paint);
+    }
 
     for (const auto& dictionary : extGState->dictionaries) {
         m_out.write("gs", dictionary->resource);
@@ -124,6 +126,20 @@ void ContentWriter::moveTo(const TransformPtr& transform)
         m_out.write("cm", matrixOf(transform).then(*back));
     }
     top().transform = transform;
+}
+
+/// Ghostscript applies a soft mask through a curve where the colour space in force when the mask is set is DeviceGray
+/// and changes before the first paint. So a mask is set in the colours of the element that it masks.
+void ContentWriter::setColors(const GraphicState& paint)
+{
+    const GraphicState& current = *top().paint;
+    if (current.fill == paint.fill && current.stroke == paint.stroke)
+        return;
+    auto state = std::make_shared<GraphicState>(current);
+    state->fill = paint.fill;
+    state->stroke = paint.stroke;
+    m_out.changePaint(current, *state);
+    top().paint = std::move(state);
 }
 
 void ContentWriter::setPaint(const StatePtr& state)

@@ -2,7 +2,9 @@
 
 #include "read/font.h"
 
+#include <limits>
 #include <ranges>
+#include <sstream>
 
 namespace host::pdf {
 
@@ -49,6 +51,8 @@ bool haveSameValue(const FileObject& made, const FileObject& found)
 
 const std::string& PageResources::nameOf(const ResourcePtr& resource)
 {
+    if (m_namedInForm)
+        m_namedInForm->push_back(resource);
     if (const auto known = m_names.find(resource); known != m_names.end())
         return known->second;
 
@@ -56,6 +60,27 @@ const std::string& PageResources::nameOf(const ResourcePtr& resource)
     if (name.starts_with(OWN_PREFIX))
         m_ownNamesInUse.insert(name);
     return m_names[resource] = name;
+}
+
+void PageResources::startForm()
+{
+    m_namedInForm.emplace();
+}
+
+ResourcePtr PageResources::finishForm(std::string content, const Rect& box)
+{
+    std::ostringstream bounds;
+    bounds.precision(std::numeric_limits<double>::max_digits10);
+    bounds << '[' << box.x0 << ' ' << box.y0 << ' ' << box.x1 << ' ' << box.y1 << ']';
+    const std::vector<CosValue> entries{CosValue::name("Type"),    CosValue::name("XObject"),
+                                        CosValue::name("Subtype"), CosValue::name("Form"),
+                                        CosValue::name("BBox"),    CosValue::spelled(bounds.str()),
+                                        CosValue::name("Group"),   CosValue::spelled("<</S/Transparency/I true>>")};
+    auto form = std::make_shared<const Resource>(
+        Resource{category::XOBJECT, {CosValue::Kind::Stream, std::move(content), entries}, {}, {}});
+    m_formResources[form] = std::move(*m_namedInForm);
+    m_namedInForm.reset();
+    return form;
 }
 
 std::string PageResources::chooseName(const ResourcePtr& resource)
@@ -66,7 +91,8 @@ std::string PageResources::chooseName(const ResourcePtr& resource)
 
     const FileObject all = m_file.sourceResources(m_page.number);
     const FileObject entries = all[resource->category];
-    if (isMade)
+    // A form of ours is given its resources only on the way out, and is made anew for every writing.
+    if (isMade && !m_formResources.contains(resource))
         for (const std::string& name : ownNamesIn(entries))
             if (haveSameValue(m_file.objectFor(resource), entries[name]))
                 return name;
@@ -106,6 +132,19 @@ FileObject PageResources::makeDictionary(PdfFile& target) const
                 ownEntries(category).erase(name);
     for (const ResourcePtr& resource : m_added)
         ownEntries(resource->category).put(m_names.at(resource), target.objectFor(resource));
+
+    // A form of ours finds its resources under the names of the page.
+    for (const auto& [form, named] : m_formResources) {
+        FileObject resources = target.newDictionary();
+        for (const ResourcePtr& resource : named) {
+            if (resources[resource->category].isNull())
+                resources.put(resource->category, target.newDictionary());
+            const std::string& name = m_names.at(resource);
+            resources[resource->category].put(name, dictionary[resource->category][name]);
+        }
+        FileObject object = target.objectFor(form);
+        object.put("Resources", resources);
+    }
     return dictionary;
 }
 

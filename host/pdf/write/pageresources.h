@@ -2,6 +2,8 @@
 
 #include "engine/pdffile.h"
 
+#include <map>
+#include <optional>
 #include <set>
 #include <unordered_map>
 
@@ -18,6 +20,11 @@ public:
 
     /// Raises for a resource of another document.
     const std::string& nameOf(const ResourcePtr& resource);
+
+    /// A form of our own making, whose content was written with names of this page between `startForm` and now. It
+    /// is given those resources.
+    void startForm();
+    ResourcePtr finishForm(std::string content, const Rect& box);
 
     /// Whether every engine clips alike by the glyphs of the font: it is a font of this document's pages, and not of
     /// Type 3.
@@ -36,6 +43,8 @@ private:
     std::set<std::string> m_ownNamesInUse;
     std::vector<ResourcePtr> m_added;
     int m_lastNumber = 0;
+    std::optional<std::vector<ResourcePtr>> m_namedInForm;
+    std::map<ResourcePtr, std::vector<ResourcePtr>> m_formResources;
 };
 
 } // namespace host::pdf
