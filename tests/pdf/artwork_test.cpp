@@ -10,7 +10,6 @@
 #include "write/contentwriter.h"
 
 #include <gmock/gmock.h>
-#include <regex>
 
 namespace test {
 namespace {
@@ -26,6 +25,17 @@ std::size_t occurrences(const std::string& text, const std::string& part)
     for (std::size_t at = 0; (at = text.find(part, at)) != text.npos; ++at)
         ++count;
     return count;
+}
+
+/// Written anew, our resources may be numbered otherwise.
+std::string withoutOwnNames(std::string stream)
+{
+    constexpr std::string_view OWN = "/Quorvane";
+    for (std::size_t at = 0; (at = stream.find(OWN, at)) != stream.npos;) {
+        at += OWN.size();
+        stream.erase(at, stream.find_first_not_of("0123456789", at) - at);
+    }
+    return stream;
 }
 
 /// One page with this content, and a resource of every kind.
@@ -216,10 +226,6 @@ TEST(Cover, OnAPageWithTransparencyReadsBackAsWhatWasAddedAndComesOffWhole)
         };
         const auto [again, againDarkens] = rewritten(style);
         const auto [plain, plainDarkens] = rewritten(OverprintStyle::Plain);
-        // Written anew, our resources may get other names.
-        const auto withoutOwnNames = [](const std::string& stream) {
-            return std::regex_replace(stream, std::regex("/Quorvane[0-9]+"), "/Quorvane");
-        };
         EXPECT_EQ(withoutOwnNames(again), withoutOwnNames(contentOf(covered)));
         EXPECT_EQ(againDarkens, style == OverprintStyle::Darkening);
         EXPECT_FALSE(plainDarkens);

@@ -111,7 +111,7 @@ private:
 };
 
 /// The form, the pattern and the Type 3 font each reach themselves through the page's resources.
-std::string makeFile(const std::string& content)
+std::string makeFile(const std::string& content, bool isCompositedInRgb)
 {
     const std::string ramp = "<</FunctionType 2/N 1/Domain[0 1]/C0[1 1 1]/C1[0 .5 1]>>";
     PdfFixture pdf;
@@ -124,6 +124,8 @@ std::string makeFile(const std::string& content)
     pdf.addCatalogEntries("/OCProperties<</OCGs[" + layer + "]/D<<>>>>");
 
     FixturePage page{content};
+    if (isCompositedInRgb)
+        page.entries = "/Group<</S/Transparency/CS/DeviceRGB>>";
     page.fonts = "/T3<</Type/Font/Subtype/Type3/FontBBox[0 0 500 700]/FontMatrix[.001 0 0 .001 0 0]/FirstChar 101"
                  "/LastChar 101/Widths[600]/Encoding<</Differences[101/e]>>/CharProcs<</e " +
                  glyph +
@@ -221,7 +223,8 @@ bool trySeed(unsigned seed, const Path& saved)
     std::string content = mutator.makeContent();
     if (damage == TO_CONTENT)
         mutator.damage(content);
-    std::string bytes = makeFile(content);
+    // Every other page is composited in RGB, where each cover is written in a group of its own.
+    std::string bytes = makeFile(content, seed % 2 != 0);
     if (damage == TO_FILE)
         mutator.damage(bytes);
 
