@@ -357,6 +357,45 @@ TEST(Writing, BringsItsResourcesAlongWithAnElementOfAnotherPage)
     EXPECT_EQ(countDifferingPixels(renderPage(saved, 1), renderPage(saved, 2), 0), 0u);
 }
 
+TEST(Reading, TakesAGroupOfOursForTheObjectInItAndNothingElse)
+{
+    const std::string states = "/ExtGState<</Quorvane1<</OP false/op false/BM/Darken>>/Quorvane2<</OP true/op true>>>>";
+    struct Case
+    {
+        const char* content;
+        std::string resources;
+        std::optional<ElementType> read; ///< nothing where the page is refused
+    };
+    const Case cases[] = {
+        {"q /Quorvane2 gs 0 0 9 9 re f 0 0 9 9 re S Q", states, ElementType::Path},
+        {"q /Quorvane2 gs BT /F1 9 Tf (ours) Tj ET Q", states, ElementType::Text},
+        {"q /Quorvane2 gs 0 0 9 9 re f Q", "/ExtGState<</Quorvane2<</OP true/op true/ca .5>>>>", ElementType::Form},
+        {"q /Quorvane2 gs 0 0 9 9 re f 20 20 9 9 re f Q", states, std::nullopt},
+        {"Q Q q /Quorvane2 gs 0 0 9 9 re f Q", states, std::nullopt},
+        {"/S BMC q /Quorvane2 gs 0 0 9 9 re f Q", states, std::nullopt},
+        {"EMC q /Quorvane2 gs 0 0 9 9 re f Q", states, std::nullopt},
+    };
+    for (const Case& item : cases) {
+        SCOPED_TRACE(item.content);
+        PdfFixture pdf;
+        const std::string form = pdf.addStream(
+            "/Subtype/Form/BBox[-99 -99 99 99]/Group<</S/Transparency/I true>>/Resources<<" + item.resources + ">>",
+            item.content);
+        pdf.addPage({.content = "/Outer BMC q /Quorvane1 gs /Quorvane3 Do Q EMC",
+                     .xObjects = "/Quorvane3 " + form,
+                     .resources = states});
+        Document document(pdf.write());
+        if (!item.read) {
+            EXPECT_THAT([&] { PageEditor{document}; }, testing::ThrowsMessage<HostError>(HasSubstr("a group of ours")));
+            continue;
+        }
+        const PageEditor page(document);
+        const PDEElement container = page.element(0);
+        ASSERT_EQ(PDEContentGetNumElems(PDEContainerGetContent(container)), 1);
+        EXPECT_EQ(PDEObjectGetType(PDEContentGetElem(PDEContainerGetContent(container), 0)), *item.read);
+    }
+}
+
 TEST(Reading, RefusesAPageThatEnginesWouldNotReadAlike)
 {
     const FixturePage pages[] = {

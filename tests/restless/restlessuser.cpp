@@ -23,6 +23,8 @@ const std::vector<std::string> FIXTURES{
     R"(entries "/Annots [<< /Subtype /Link /Rect [0 0 25 25] >>]")",
     R"(fixture mixed.pdf "" media "0 0 90 140")",
     R"(fixture mixed.pdf "q .5 g 35 35 50 50 re 50 50 20 20 re f* 1 0 0 1 5 5 cm" media "0 0 120 120" rotate 270)",
+    R"(fixture mixed.pdf "/Half gs 0 0 1 rg 20 20 60 50 re f BT /F1 16 Tf 15 90 Td (See) Tj ET" media "0 0 120 120" )"
+    R"(resources "/ExtGState << /Half << /ca .5 >> >>" entries "/Group << /S /Transparency /CS /DeviceRGB >>")",
 };
 
 /// How the messages begin that a careless user brings on.

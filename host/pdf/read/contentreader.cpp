@@ -258,11 +258,20 @@ void ContentReader::readGroupCover(const FileObject& form)
     Content inside;
     changeState().extGState = nullptr;
     m_openContents.push_back(&inside);
+    const std::size_t openContents = m_openContents.size();
     m_activeScanner = &scanner;
 
+    // Nothing in a form reaches what was saved or marked outside it.
+    const auto staysInside = [&] {
+        return m_savedFrames.size() >= savedFrames && m_openContents.size() >= openContents;
+    };
+    const char* const NOT_OURS = "it holds a group of ours that is not one object";
     for (Operation operation; scanner.next(operation);)
-        execute(operation);
+        if (execute(operation); !staysInside())
+            throw HostError(NOT_OURS);
     flushText();
+    if (m_openContents.size() != openContents)
+        throw HostError(NOT_OURS);
     m_activeScanner = &m_scanner;
     m_openContents.pop_back();
 
@@ -271,9 +280,6 @@ void ContentReader::readGroupCover(const FileObject& form)
             !m_clippingText.runs.empty())
             return false;
         const Element& element = inside.at(0);
-        if (element.placement().clip != outside.placement.clip ||
-            element.placement().transform != outside.placement.transform)
-            return false;
         if (const auto* path = dynamic_cast<const Path*>(&element))
             return isOwnOverprint(path->state()->extGState.get());
         const auto* text = dynamic_cast<const Text*>(&element);
@@ -281,7 +287,7 @@ void ContentReader::readGroupCover(const FileObject& form)
                            text->runs(), [](const TextRun& run) { return isOwnOverprint(run.state->extGState.get()); });
     };
     if (!isCover())
-        throw HostError("it holds a group of ours that is not one object");
+        throw HostError(NOT_OURS);
     m_frame = outside;
     auto element = std::static_pointer_cast<Element>(inside.at(0).shared_from_this());
     inside.remove(0);
