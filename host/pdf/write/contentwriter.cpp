@@ -3,6 +3,7 @@
 #include "model/overprint.h"
 #include "sdkhost.h"
 
+#include <cmath>
 #include <utility>
 
 namespace host::pdf {
@@ -95,13 +96,18 @@ void ContentWriter::writeInGroup(const Element& element, const GraphicState& pai
     while (group.canRestore())
         group.restore();
 
-    // In the element's own space, with room for what other engines paint beyond the measure.
+    // In the element's own space, with room for what other engines paint beyond the measure; where that cannot be
+    // said, a box that holds any page.
     constexpr double ROOM = 0.125;
     constexpr double FAR = 1e6;
+    Rect box{-FAR, -FAR, FAR, FAR};
     const Rect page = element.box();
-    const double room = std::max(page.width(), page.height()) * ROOM + 1;
-    const auto back = element.matrix().inverse();
-    const Rect box = back ? back->bounds(page.grown(room, room)) : Rect{-FAR, -FAR, FAR, FAR};
+    if (const auto back = element.matrix().inverse(); back && !page.isEmpty()) {
+        const double room = std::max(page.width(), page.height()) * ROOM + 1;
+        const Rect own = back->bounds(page.grown(room, room));
+        if (std::isfinite(own.x0) && std::isfinite(own.y0) && std::isfinite(own.x1) && std::isfinite(own.y1))
+            box = own;
+    }
     m_out.write("Do", m_resources.finishForm(std::move(group.m_out).take(), box));
 }
 

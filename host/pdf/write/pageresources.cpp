@@ -1,10 +1,9 @@
 #include "write/pageresources.h"
 
+#include "model/syntax.h"
 #include "read/font.h"
 
-#include <limits>
 #include <ranges>
-#include <sstream>
 
 namespace host::pdf {
 
@@ -69,12 +68,15 @@ void PageResources::startForm()
 
 ResourcePtr PageResources::finishForm(std::string content, const Rect& box)
 {
-    std::ostringstream bounds;
-    bounds.precision(std::numeric_limits<double>::max_digits10);
-    bounds << '[' << box.x0 << ' ' << box.y0 << ' ' << box.x1 << ' ' << box.y1 << ']';
+    std::string bounds = "[";
+    for (const double side : {box.x0, box.y0, box.x1, box.y1}) {
+        appendNumber(bounds, side);
+        bounds += ' ';
+    }
+    bounds.back() = ']';
     const std::vector<CosValue> entries{CosValue::name("Type"),    CosValue::name("XObject"),
                                         CosValue::name("Subtype"), CosValue::name("Form"),
-                                        CosValue::name("BBox"),    CosValue::spelled(bounds.str()),
+                                        CosValue::name("BBox"),    CosValue::spelled(bounds),
                                         CosValue::name("Group"),   CosValue::spelled("<</S/Transparency/I true>>")};
     auto form = std::make_shared<const Resource>(
         Resource{category::XOBJECT, {CosValue::Kind::Stream, std::move(content), entries}, {}, {}});
