@@ -2,6 +2,7 @@
 
 #include "comenvironment.h"
 #include "repeated.h"
+#include "usercolor.h"
 
 #include <boost/algorithm/string/replace.hpp>
 #include <gmock/gmock.h>
@@ -12,6 +13,7 @@
 #include <sys/resource.h>
 
 using test::repeated;
+using test::userColor;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -73,19 +75,6 @@ std::string colorXml(const std::string& id, const std::string& mode = "0", const
 std::string settingsXml(const std::string& colors, const std::string& rest = "")
 {
     return "<root><setting><spotColor>" + colors + "</spotColor>" + rest + "</setting></root>";
-}
-
-COMColorInfo userColor(const std::string& name, ColorMode mode = ColorMode::RGB, std::array<int, 4> values = {})
-{
-    COMColorInfo color;
-    color.setColorName(name);
-    color.setColorType(ColorType::User);
-    color.setColorMode(mode);
-    color.setRCL(values[0]);
-    color.setGMa(values[1]);
-    color.setBYb(values[2]);
-    color.setCMYK_K(values[3]);
-    return color;
 }
 
 struct Recorder : COMEnvironmentObserver
