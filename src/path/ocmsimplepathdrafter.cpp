@@ -133,11 +133,11 @@ Polygons simplifySubpaths(const PathSegments& segments, double epsilon)
     return polygons;
 }
 
-bool isReduction(const Polygons& polygons, const PathSegments& source)
+bool isReduction(const Polygons& polygons, const PathSegments& stored)
 {
     const std::size_t total =
         std::transform_reduce(polygons.begin(), polygons.end(), std::size_t{0}, std::plus(), std::ranges::size);
-    return total < source.size() &&
+    return total < stored.size() &&
            std::ranges::any_of(polygons, [](const Polygon& polygon) { return polygon.size() > 2; });
 }
 
@@ -173,5 +173,8 @@ SimplifiedPathPair OCMSimplePathDrafter::simplify(PDEPath path) const
     if (strokes(PDEPathGetPaintOp(path)) && hasOpenSubpath(source))
         return {};
     const Polygons polygons = simplifySubpaths(source, m_epsilon);
-    return isReduction(polygons, source) ? buildPathPair(polygons, path, inPageSpace) : SimplifiedPathPair{};
+    // Counted as the path stores them, so that a rectangle is never replaced: in page space, a matrix that turns or
+    // skews spells it out as five records.
+    return isReduction(polygons, readPathSegments(path)) ? buildPathPair(polygons, path, inPageSpace)
+                                                         : SimplifiedPathPair{};
 }

@@ -20,8 +20,8 @@ public:
     /// How many units the new outline may stray from the traced one.
     void setEpsilon(double epsilon) { m_epsilon = epsilon; }
 
-    /// Makes nothing when that would save no anchor, leave no area, need a mask of unreasonable size, or close a
-    /// stroked line that is open.
+    /// Makes nothing when that would leave no fewer points than the path stores records (so a rectangle stays as it
+    /// is, under any matrix), leave no area, need a mask of unreasonable size, or close a stroked line that is open.
     SimplifiedPathPair simplify(PDEPath path) const;
 
 private:

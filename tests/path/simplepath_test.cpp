@@ -94,6 +94,27 @@ TEST(SimplePathDrafter, LeavesAPathThatItCannotImproveOrTraceWhole)
         EXPECT_THAT(reduce(path), testing::IsEmpty()) << path.substr(0, 60);
 }
 
+TEST(SimplePathDrafter, LeavesRectanglesAsTheyAreUnderAnyMatrix)
+{
+    const char* const matrices[] = {
+        "1 0 0 1 0 0",       "2.5 0 0 2.5 -90.3 -110.6", "0.8 0.6 -0.6 0.8 310 20", "1.2 0.9 -0.9 1.2 310 20.4",
+        "3 0 1.7 3 -40 -35", "0 -2 2 0 -60.2 610.5",
+    };
+    const std::string rectangles[] = {
+        "30.4 40.3 100.7 50.2 re",
+        "30.4 40.3 100.7 50.2 re 60 60 20.5 10.5 re 20.2 120.8 10.3 10.6 re",
+    };
+    for (const char* matrix : matrices) {
+        SCOPED_TRACE(matrix);
+        const std::string placed = std::string(matrix) + " cm ";
+        for (const std::string& path : rectangles)
+            EXPECT_THAT(reduce(placed + path), testing::IsEmpty()) << path;
+        // Under the same matrix, a path of another shape is still reduced.
+        EXPECT_THAT(reduce(placed + tracedCircle(100, 100, 50)),
+                    testing::SizeIs(testing::AllOf(testing::Gt(8u), testing::Lt(100u))));
+    }
+}
+
 TEST(SimplePathDrafter, PaintsTheReducedPathAsTheSourceWasPainted)
 {
     const std::string disc = tracedCircle(300, 400, 100);
