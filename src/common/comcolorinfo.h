@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <string>
+#include <string_view>
 #include <utility>
 
 /// The values are those of the settings file.
@@ -27,6 +29,16 @@ inline constexpr int COLOR_ID_WHITE = 2;
 constexpr bool isBuiltInColor(int colorID)
 {
     return colorID == COLOR_ID_CLEAR || colorID == COLOR_ID_WHITE;
+}
+
+/// Whether a spot colour of this name would print where no spot colour belongs: on a process plate (Cyan, Magenta,
+/// Yellow, Black), on every plate (All) or on none (None). Case does not matter, for a press need not heed it.
+constexpr bool isReservedColorantName(std::string_view name)
+{
+    constexpr std::string_view RESERVED[] = {"All", "None", "Cyan", "Magenta", "Yellow", "Black"};
+    const auto lower = [](char letter) { return letter >= 'A' && letter <= 'Z' ? char(letter - 'A' + 'a') : letter; };
+    return std::ranges::any_of(
+        RESERVED, [&](std::string_view reserved) { return std::ranges::equal(name, reserved, {}, lower, lower); });
 }
 
 /// The most spot colours that a user may have. Whoever adds one checks.

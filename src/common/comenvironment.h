@@ -32,7 +32,9 @@ public:
 
     /// Finds the folders, resets the tool colours and reads the settings file, or writes the defaults when there is
     /// none. A damaged file is kept beside it as *.bak. Afterwards the list holds the built-in colours, the IDs are
-    /// positive and unique, and every mode, component, palette index and the resolution is within its range.
+    /// positive and unique, and every mode, component, palette index and the resolution is within its range. A
+    /// colour whose name is reserved (isReservedColorantName) is kept as it is, but for the built-in colours: they
+    /// cannot be renamed, and get their own names back.
     void initialize();
 
     // Spot colours. A change takes effect, and ASPECT_SPOT_COLOR_LIST is sent, only when the file was written.

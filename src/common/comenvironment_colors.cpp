@@ -169,6 +169,12 @@ void COMEnvironment::adoptSpotColors(std::vector<COMColorInfo> colors)
         if (color->getColorID() <= COLOR_ID_NONE || findColor(colors, color->getColorID()) != color)
             *color = withColorID(*color, lowestFreeColorID(colors));
     }
+    // A colour whose name no spot colour may have keeps it until its user renames it. Clear and White cannot be
+    // renamed, and every tool starts on Clear and falls back to it: they take their own names back.
+    for (COMColorInfo& color : colors) {
+        if (isBuiltInColor(color.getColorID()) && isReservedColorantName(color.getColorName()))
+            color.setColorName(makeDefaultColor(color.getColorID()).getColorName());
+    }
     m_spotColorList = std::move(colors);
 }
 

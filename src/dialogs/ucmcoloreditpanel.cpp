@@ -273,6 +273,12 @@ bool UCMColorEditPanel::checkName()
         showError(*this, _("Please enter a name."));
         return false;
     }
+    // Also the name that a colour has kept from an older settings file: it can be used only once it is renamed.
+    if (isReservedColorantName(name)) {
+        showError(*this, _("A spot color cannot be named Cyan, Magenta, Yellow or Black, like a process plate, nor "
+                           "All or None, which PDF reserves. Please specify another name."));
+        return false;
+    }
     if (name != m_editedColor.getColorName() && isNameTaken(name)) {
         showError(*this, _("There is a spot color with the same name already. Please specify another name."));
         return false;

@@ -36,6 +36,9 @@ int nameColumnWidth(const wxListCtrl& list)
 wxString listName(const COMColorInfo& color)
 {
     const wxString name = wxString::FromUTF8(color.getColorName());
+    // The tools do not offer such a colour, which only an older settings file can hold, until it is renamed.
+    if (isReservedColorantName(color.getColorName()))
+        return name + _(" [Reserved Name]");
     return isBuiltInColor(color.getColorID()) ? name + _(" [Default]") : name;
 }
 

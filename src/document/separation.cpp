@@ -115,6 +115,9 @@ ColorSpec makeSpotColorSpec(PDDoc document, const ToolColorSetting& choice)
 {
     const COMSeparationColor color = environment().getSeparationColor(choice);
     logutil::require(!color.colorName.empty(), ERROR_UNEXPECTED, "!color.colorName.empty()");
+    // Ink of such a name would print on the artwork's plates, or on none. The tools never offer such a colour.
+    logutil::require(!isReservedColorantName(color.colorName), ERROR_UNEXPECTED,
+                     "!isReservedColorantName(color.colorName)");
 
     const ASFixed tint = FloatToASFixed(static_cast<double>(choice.tint) / MAX_TINT);
     return logutil::reportingOutOfMemory([&] {

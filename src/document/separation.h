@@ -3,7 +3,8 @@
 #include "graphicstate.h"
 
 /// A tool's spot colour at its tint, as a Separation colour space of the document whose alternate follows the
-/// colour's mode. Raises ERROR_UNEXPECTED when the choice names no usable colour.
+/// colour's mode. Raises ERROR_UNEXPECTED when the choice names no colour, or one whose name is reserved
+/// (isReservedColorantName).
 ColorSpec makeSpotColorSpec(PDDoc document, const ToolColorSetting& choice);
 
 /// A tool's spot colour, tint and overprint, ready to paint any number of elements of one document.

@@ -60,6 +60,9 @@ void UCMDialog::updateSpotColorList()
     m_spotColorCombo->Clear();
     m_spotColorIDs.clear();
     for (const COMColorInfo& color : environment().getSpotColorList()) {
+        // Only an older settings file holds such a colour. It waits in the colour list to be renamed.
+        if (isReservedColorantName(color.getColorName()))
+            continue;
         m_spotColorCombo->Append(wxString::FromUTF8(color.getColorName()), wxBitmap(createFramedSwatch(color)));
         m_spotColorIDs.push_back(color.getColorID());
     }

@@ -1,5 +1,6 @@
 #include "colorconversion.h"
 #include "comcolor.h"
+#include "comcolorinfo.h"
 
 #include <gtest/gtest.h>
 
@@ -55,4 +56,12 @@ TEST(Palette, AnIndexWithoutARowIsUnknown)
         EXPECT_EQ(color.getName(), "Unknown");
         EXPECT_EQ(color.getRGB(), (RGBColor{-255, -255, -255}));
     }
+}
+
+TEST(SpotColorName, IsReservedWhenItNamesAProcessPlateOrAllOrNoneInAnyCase)
+{
+    for (const char* name : {"All", "none", "CYAN", "Magenta", "yellow", "bLaCk"})
+        EXPECT_TRUE(isReservedColorantName(name)) << name;
+    for (const char* name : {"", "Clear", "clear", "Black Varnish", " Black", "Blacks", "Gold", "Allnone", "Ä"})
+        EXPECT_FALSE(isReservedColorantName(name)) << name;
 }

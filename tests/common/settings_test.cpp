@@ -224,6 +224,25 @@ TEST_F(Settings, HandEditedValuesAreBroughtIntoRange)
     EXPECT_EQ(store.getResolution(), MIN_RESOLUTION);
 }
 
+TEST_F(Settings, KeepAColorNamedAfterAPlateWhereItsUserCanRenameIt)
+{
+    const std::string xml = settingsXml(colorXml("1", "0", "black") + colorXml("3", "0", "Black") +
+                                        colorXml("2", "0", "NONE") + colorXml("4"));
+    startWith(xml);
+    std::vector<std::string> names;
+    for (const COMColorInfo& color : store.getSpotColorList())
+        names.push_back(color.getColorName());
+    EXPECT_THAT(names, ElementsAre("Clear", "Black", "White", "Gold"));
+    EXPECT_EQ(test::readFile(file), xml);
+    EXPECT_FALSE(fs::exists(backup));
+
+    EXPECT_TRUE(store.addSpotColor(userColor("Silver")));
+    restart();
+    EXPECT_THAT(colorIDs(), ElementsAre(1, 3, 2, 4, 5));
+    EXPECT_EQ(store.findColorInfo(3).getColorName(), "Black");
+    EXPECT_EQ(store.findColorInfo(COLOR_ID_CLEAR).getRCL(), 255);
+}
+
 TEST_F(Settings, ANewColorGoesLastUnderTheLowestFreeID)
 {
     startWith(settingsXml(colorXml("6") + colorXml("4")));

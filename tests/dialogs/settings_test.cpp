@@ -3,6 +3,8 @@
 #include "pdfchecks.h"
 #include "scenariorunner.h"
 
+#include <boost/algorithm/string/replace.hpp>
+
 #include <climits>
 
 namespace {
@@ -150,6 +152,85 @@ TEST(DialogSettings, AFileThatCannotBeWrittenIsReportedAndLosesNothing)
         expect choices "Spot Color Name" Clear White Gold
     )"));
     EXPECT_EQ(test::readFile(settingsFile(runner)), before);
+}
+
+TEST(DialogSettings, NoColorIsNamedAfterAPlateInAnyLanguageAndAStoredOneWaitsToBeRenamed)
+{
+    // As an earlier version let the user name them: one colour would print on the Black plate, and Clear, which every
+    // tool starts with, on the Cyan plate.
+    test::ScenarioRunner earlier;
+    ASSERT_TRUE(earlier.run(OPEN_COLOR_LIST + ADD_GOLD + "press Add\nset Name Ink\npress OK\nclosebox"));
+    std::string stored = test::readFile(settingsFile(earlier));
+    boost::replace_first(stored, "<colorName>Ink<", "<colorName>Black<");
+    boost::replace_first(stored, "<colorName>Clear<", "<colorName>cyan<");
+
+    const std::string refusal = "A spot color cannot be named Cyan, Magenta, Yellow or Black, like a process plate, "
+                                "nor All or None, which PDF reserves. Please specify another name.";
+    const auto refused = [&](const std::string& window, const std::vector<std::string>& names) {
+        std::string script;
+        for (const std::string& name : names)
+            script += "set Name " + name + "\npress OK\nexpect message \"" + refusal + "\"\nexpect window \"" + window +
+                      "\"\n";
+        return script;
+    };
+    const std::string script = R"(
+        fixture two.pdf "0 0 0 1 k 100 100 100 100 re f 300 100 100 100 re f"
+        open two.pdf
+        tool Object
+        expect choices "Spot Color Name" Clear White Gold
+        click 150 150
+        press "Manage Spot Color"
+        expect rows Clear White Gold "Black [Reserved Name]"
+        press Add
+    )" + refused("Add New Spot Color", {"All", "none", "CYAN", "Magenta", "yellow", "black"}) +
+                               R"(
+        set Name "Black Varnish"
+        press OK
+        activate Gold
+    )" + refused("Change Spot Color", {"ALL", "None", "cyan", "MAGENTA", "Yellow", "Black"}) +
+                               R"(
+        set Name clear
+        press OK
+        activate "Black [Reserved Name]"
+    )" + refused("Change Spot Color", {"Black"}) +
+                               R"(
+        set Name "Cyan Varnish"
+        press OK
+        expect rows Clear White clear "Cyan Varnish" "Black Varnish"
+        closebox
+        expect choices "Spot Color Name" Clear White clear "Cyan Varnish" "Black Varnish"
+        set "Spot Color Name" "Black Varnish"
+        click 350 150
+        save painted.pdf
+        expect inks Clear "Black Varnish"
+        expect process two.pdf
+    )";
+
+    const struct
+    {
+        const char* language;
+        const char* words;
+    } languages[] = {
+        {"en", "A spot color cannot be named"}, {"de", "Eine Sonderfarbe darf nicht"},
+        {"es", "Una tinta plana no puede"},     {"fr", "Un ton direct ne peut pas"},
+        {"it", "Una tinta piatta non può"},     {"ja", "特色の名前には"},
+        {"nl", "Een steunkleur mag niet"},      {"zh_CN", "专色不能"},
+    };
+    for (const auto& [language, words] : languages) {
+        SCOPED_TRACE(language);
+        test::ScenarioRunner runner;
+        runner.setVariable("LANGUAGE", language);
+        fs::create_directories(settingsFile(runner).parent_path());
+        test::writeFile(settingsFile(runner), stored);
+
+        ASSERT_TRUE(runner.run(script));
+        std::istringstream output(runner.result().output);
+        int refusals = 0;
+        for (std::string line; std::getline(output, line);)
+            refusals += line.starts_with(std::string("message: ") + words);
+        EXPECT_EQ(refusals, 13) << runner.result().output;
+        EXPECT_FALSE(fs::exists(settingsFile(runner).string() + ".bak"));
+    }
 }
 
 TEST(DialogSettings, AGermanLocaleChangesNeitherThemNorTheSavedPage)

@@ -1,5 +1,7 @@
 #include "command.h"
 #include "documenttest.h"
+#include "errorcode.h"
+#include "logutil/logutil.h"
 #include "ocmdeletedesigner.h"
 #include "ocmeditdesigner.h"
 #include "ocmframedesigner.h"
@@ -105,6 +107,23 @@ TEST_F(PageTools, WholePageTakesOnlyPointsStrictlyInsideTheCropBox)
         const AVDevPoint point = host.toDevice(x, y);
         EXPECT_EQ(designer.getPageNumberAt(host.pageView(), point.x, point.y), pageNumber) << x << " " << y;
     }
+}
+
+TEST_F(PageTools, NoToolPaintsInAColourNamedAfterAProcessPlate)
+{
+    open(makeOnePagePdf("0 0 0 1 k 100 100 200 200 re f"));
+    const std::string before = outline();
+    for (const char* name : {"Black", "none"}) {
+        ASSERT_TRUE(environment().addSpotColor(userColor(name)));
+        const int colorID = environment().getSpotColorList().back().getColorID();
+        environment().setObjectToolColor({colorID, 100, true});
+        EXPECT_EQ(errorOf(coverEverything), ERROR_UNEXPECTED) << name;
+        EXPECT_EQ(outline(), before) << name;
+        ASSERT_TRUE(environment().deleteSpotColor(colorID));
+    }
+    const Path saved = host.save();
+    EXPECT_THAT(Plates(saved).spotInks(), testing::IsEmpty());
+    EXPECT_TRUE(processPlatesUnchanged(original, saved));
 }
 
 TEST_F(PageTools, WholePageStoresEachSpotColourWithItsAlternateFromWhiteToTheColour)

@@ -37,6 +37,7 @@ constexpr std::string_view EXPECTED_MESSAGES[] = {
     "There is an error in the page range",
     "There is a page number that does not exist",
     "There is a spot color with the same name",
+    "A spot color cannot be named",
     "Cannot extract a spot",
     "This operation cannot be undone.",
     "Is it OK to delete the selected spot color?",

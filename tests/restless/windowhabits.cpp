@@ -80,7 +80,7 @@ public:
     {
         const std::string component = m_dice.oneOf({"R", "G", "B", "C", "M", "Y", "K", "L", "a", "b"});
         return withEnding({
-            {2, {enter("Name:", m_dice.oneOf({"Gold", "Foil (2/3)", "50% #1", "<&>", "White", ""}))}},
+            {2, {enter("Name:", m_dice.oneOf({"Gold", "Foil (2/3)", "50% #1", "<&>", "White", "black", ""}))}},
             {2, {pick("Color Mode:")}},
             {8, {enter(component, m_dice.oneOf({number(-130, 260), number(0, 99) + ".5", "-", ".", ""}))}},
             {4, {"slide " + component + " " + number(-128, 255)}},

@@ -122,10 +122,12 @@ std::vector<std::string> PlugInWindow::rows() const
 {
     const wxListCtrl& control = list();
     const wxString builtInMark = wxString::FromUTF8(translated(" [Default]"));
+    const std::string reservedMark = " [Reserved Name]";
     std::vector<std::string> names;
     for (int row = 0; row < control.GetItemCount(); ++row) {
         wxString name = control.GetItemText(row, control.GetColumnCount() - 1);
         name.Replace(builtInMark, "");
+        name.Replace(wxString::FromUTF8(translated(reservedMark)), reservedMark);
         names.push_back(name.utf8_string());
     }
     return names;

@@ -37,7 +37,7 @@ public:
     void selectRows(const std::vector<std::string>& names);
     /// As a double click does.
     void activateRow(const std::string& name);
-    /// Without the mark of a built-in colour.
+    /// Without the mark of a built-in colour, and with that of a reserved name in English.
     std::vector<std::string> rows() const;
 
     /// Whether there is such a button and it can be pressed.

@@ -32,6 +32,7 @@ const std::vector<std::string> MARKUP = {
 const std::vector<std::string> VALUES = {
     "", "0", "1", "2", "3", "7", "9", "40", "-1", "-129", "256", "2147483647", "-2147483648", "99999999999999999999",
     "1e9", "0x10", " 5 ", "\t", "\r\n", "\"", "&amp;", "&#0;", "&#x110000;", "&#99999999999999999999;", "\xFF\xFE",
+    "Black", "nONE",
 };
 // clang-format on
 
@@ -114,6 +115,8 @@ void checkColors(COMEnvironment& store)
     std::set<int> ids;
     for (const COMColorInfo& color : store.getSpotColorList()) {
         check(color.getColorID() > 0 && ids.insert(color.getColorID()).second, "IDs are positive and unique");
+        check(!isBuiltInColor(color.getColorID()) || !isReservedColorantName(color.getColorName()),
+              "the built-in colours print on no process plate");
         const COMSeparationColor separation = store.getSeparationColor({.colorID = color.getColorID()});
         const bool isLab = separation.colorMode == ColorMode::Lab;
         check(isLab || separation.colorMode == ColorMode::RGB || separation.colorMode == ColorMode::CMYK,
