@@ -14,6 +14,20 @@ bool isRunAtPoint(PDEText text, int run, ASFixedPoint point)
     }
 }
 
+bool shows(TextRenderMode mode)
+{
+    return mode != TextRenderMode::Invisible && mode != TextRenderMode::Clip;
+}
+
+/// Each run of a text in a clip lets through, whatever it paints itself: even one that paints nothing (7 Tr).
+bool hasGlyphAt(PDEText text, ASFixedPoint point)
+{
+    for (int run = 0, runs = PDETextGetNumRuns(text); run < runs; ++run)
+        if (isRunAtPoint(text, run, point))
+            return true;
+    return false;
+}
+
 } // namespace
 
 bool isStrictlyInside(const ASFixedRect& box, ASFixedPoint point)
@@ -40,18 +54,14 @@ bool isElementAtPoint(PDEElement element, ASFixedPoint point)
 bool isInsideClip(PDEElement element, ASFixedPoint point)
 {
     const PDEClip clip = PDEElementGetClip(element);
-    const int count = clip ? PDEClipGetNumElems(clip) : 0;
-
-    bool hasPath = false;
-    for (int index = 0; index < count; ++index) {
+    for (int index = 0, count = clip ? PDEClipGetNumElems(clip) : 0; index < count; ++index) {
         const PDEElement part = PDEClipGetElem(clip, index);
-        if (!isPath(part))
-            continue;
-        if (!isElementAtPoint(part, point))
+        const bool holds =
+            PDEObjectGetType(part) == ElementType::Text ? hasGlyphAt(part, point) : isElementAtPoint(part, point);
+        if (!holds)
             return false;
-        hasPath = true;
     }
-    return hasPath || count == 0;
+    return true;
 }
 
 bool hitTestShape(PDEElement element, ASFixedPoint point)
@@ -59,14 +69,18 @@ bool hitTestShape(PDEElement element, ASFixedPoint point)
     return isElementAtPoint(element, point) && isInsideClip(element, point);
 }
 
-bool hitTestText(PDEText text, ASFixedPoint point, bool (*pickable)(TextRenderMode))
+bool hitTestText(PDEText text, ASFixedPoint point)
 {
-    const int runs = PDETextGetNumRuns(text);
-    for (int run = 0; run < runs && pickable(PDETextGetTextState(text, run).renderMode); ++run) {
-        if (isRunAtPoint(text, run, point))
+    for (int run = 0, runs = PDETextGetNumRuns(text); run < runs; ++run) {
+        if (shows(PDETextGetTextState(text, run).renderMode) && isRunAtPoint(text, run, point))
             return isInsideClip(text, point);
     }
     return false;
+}
+
+bool showsAt(PDEElement element, ASFixedPoint point)
+{
+    return PDEObjectGetType(element) == ElementType::Text ? hitTestText(element, point) : hitTestShape(element, point);
 }
 
 std::optional<ElementPlace> findTopmost(PDEContent content, ASFixedPoint point,

@@ -5,15 +5,6 @@
 #include "separation.h"
 #include "zqjundo.h"
 
-namespace {
-
-bool isFilledOnly(TextRenderMode mode)
-{
-    return mode == TextRenderMode::Fill || mode == TextRenderMode::FillAndClip;
-}
-
-} // namespace
-
 bool OCMEditDesigner::changeColorAt(AVPageView view, int x, int y) const
 {
     return logutil::reportingOutOfMemory([&] {
@@ -25,8 +16,9 @@ bool OCMEditDesigner::changeColorAt(AVPageView view, int x, int y) const
 
 EditTarget OCMEditDesigner::findTargetAt(const PageContent& page, ASFixedPoint point) const
 {
+    // An image or a shading cannot be recoloured, but where it shows it keeps the click from what lies under it.
     const auto hit =
-        findTopmost(page.content(), point, [point](PDEElement element) { return hitTestElement(element, point); });
+        findTopmost(page.content(), point, [point](PDEElement element) { return showsAt(element, point); });
     if (!hit)
         return {};
 
@@ -35,14 +27,6 @@ EditTarget OCMEditDesigner::findTargetAt(const PageContent& page, ASFixedPoint p
     if (spotObject)
         target.container = std::exchange(target.element, hit->element);
     return target;
-}
-
-bool OCMEditDesigner::hitTestElement(PDEElement element, ASFixedPoint point)
-{
-    if (PDEObjectGetType(element) == ElementType::Text)
-        return hitTestText(element, point, isFilledOnly);
-    // An image or a shading cannot be recoloured, but where it shows it keeps the click from what lies under it.
-    return hitTestShape(element, point);
 }
 
 bool OCMEditDesigner::canChangeColor(const EditTarget& target)

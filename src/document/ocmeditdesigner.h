@@ -16,17 +16,17 @@ struct EditTarget : ElementPlace
 class OCMEditDesigner
 {
 public:
-    /// Replaces the topmost text or path under the device point, be it a spot object or artwork, by a copy in the
-    /// tool's colour, as one undo step. False when nothing, or something of another kind, lies there.
+    /// Replaces the topmost text or path that shows at the device point, be it a spot object or artwork, by a copy in
+    /// the tool's colour, as one undo step. A text keeps its render mode, and its fill and stroke both take the
+    /// colour. False when nothing shows there, or something of another kind.
     bool changeColorAt(AVPageView view, int x, int y) const;
 
-    /// The topmost element under `point` (page space), or an empty target.
+    /// The topmost element that shows at `point` (page space), of any kind, or an empty target.
     EditTarget findTargetAt(const PageContent& page, ASFixedPoint point) const;
     /// Whether a click on the target would recolour it.
     static bool canChangeColor(const EditTarget& target);
 
 private:
-    static bool hitTestElement(PDEElement element, ASFixedPoint point);
     static bool changeElementColor(const PageContent& page, const EditTarget& target);
     static void replaceObjectContainer(const EditTarget& target, Ref<PDEElement> recolored);
     static void registerUndo(const EditTarget& target, Ref<PDEElement> placed);

@@ -6,15 +6,14 @@
 #include "logutil/logutil.h"
 
 #include <algorithm>
+#include <span>
 
 namespace {
 
-bool isPainted(TextRenderMode mode)
-{
-    return mode != TextRenderMode::Invisible;
-}
+/// The kinds of element that a cover can be made for.
+constexpr ElementType COVERABLE_TYPES[] = {ElementType::Text, ElementType::Path, ElementType::Image, ElementType::Form};
 
-bool isTargetType(PDEElement element, const std::vector<ElementType>& types)
+bool isTargetType(PDEElement element, std::span<const ElementType> types)
 {
     return std::ranges::find(types, PDEObjectGetType(element)) != types.end();
 }
@@ -32,7 +31,9 @@ ObjectTarget OCMObjectDesigner::collectTargetsAt(const PageContent& page, ASFixe
         findTopmost(page.content(), point, [point](PDEElement element) { return hitTestElement(element, point); });
     if (!hit)
         return {};
-    if (findEnclosingSpotObject(page.content(), hit->containerPath))
+    // What shows there hides what lies beneath, also when it cannot be covered: a click covers only what a run
+    // over the page would cover at that point.
+    if (!isTargetType(hit->element, COVERABLE_TYPES) || findEnclosingSpotObject(page.content(), hit->containerPath))
         hit->element = nullptr;
     return {*hit, page.number()};
 }
@@ -80,17 +81,8 @@ void OCMObjectDesigner::registerUndo()
 
 bool OCMObjectDesigner::hitTestElement(PDEElement element, ASFixedPoint point)
 {
-    switch (PDEObjectGetType(element)) {
-    case ElementType::Text:
-        return hitTestText(element, point, isPainted);
-    case ElementType::Path:
-    case ElementType::Image:
-        return hitTestShape(element, point);
-    case ElementType::Form:
-        return hitTestForm(element, point);
-    default:
-        return false;
-    }
+    // A form is taken where its cover will lie: over its whole box.
+    return PDEObjectGetType(element) == ElementType::Form ? hitTestForm(element, point) : showsAt(element, point);
 }
 
 void OCMObjectDesigner::colorElement(const ObjectTarget& target, const SpotInk& ink)

@@ -4,8 +4,8 @@
 #include "separation.h"
 #include "zqjundo.h"
 
-/// A page element that the Object tool can cover. With `content` set and `element` null, the point lies on an
-/// existing spot object.
+/// A page element that the Object tool can cover. With `content` set and `element` null, what shows at the point
+/// is not to be covered: an existing spot object, or an element that no cover can be made for, such as a shading.
 struct ObjectTarget : ElementPlace
 {
     int pageNumber = NO_PAGE;
@@ -15,7 +15,7 @@ struct ObjectTarget : ElementPlace
 class OCMObjectDesigner
 {
 public:
-    /// The topmost element under `point` (page space), or an empty target.
+    /// The topmost element that shows at `point` (page space), or an empty target.
     /// The handles in it are borrowed: they last while the page stays unchanged.
     ObjectTarget collectTargetsAt(const PageContent& page, ASFixedPoint point) const;
 

@@ -172,12 +172,20 @@ PagePoint Plates::centroid(const std::string& ink) const
     return {sum.x / dots, sum.y / dots};
 }
 
+testing::AssertionResult Plates::hasPlateOf(const Plates& other, const std::string& ink, int levels,
+                                            std::size_t strayDots) const
+{
+    if (const std::size_t differing = countDifferingPixels(m_plates.at(ink), other.m_plates.at(ink), levels);
+        differing > strayDots)
+        return testing::AssertionFailure() << differing << " dots of the plate " << ink << " differ";
+    return testing::AssertionSuccess();
+}
+
 testing::AssertionResult Plates::hasProcessPlatesOf(const Plates& other, int levels, std::size_t strayDots) const
 {
     for (const char* ink : PROCESS_INKS)
-        if (const std::size_t differing = countDifferingPixels(m_plates.at(ink), other.m_plates.at(ink), levels);
-            differing > strayDots)
-            return testing::AssertionFailure() << differing << " dots of the plate " << ink << " differ";
+        if (testing::AssertionResult same = hasPlateOf(other, ink, levels, strayDots); !same)
+            return same;
     return testing::AssertionSuccess();
 }
 

@@ -57,6 +57,10 @@ public:
     /// The centre of the inked area. Throws for an empty plate.
     PagePoint centroid(const std::string& ink) const;
 
+    /// The plate of `ink`, one of the process inks, is the same as the other's, with tolerance as below.
+    testing::AssertionResult hasPlateOf(const Plates& other, const std::string& ink, int levels = 0,
+                                        std::size_t strayDots = 0) const;
+
     /// The four process plates are the same as the other's, dot for dot; or, with tolerance, all but `strayDots` dots
     /// of each plate are within `levels` of the other's.
     testing::AssertionResult hasProcessPlatesOf(const Plates& other, int levels = 0, std::size_t strayDots = 0) const;
