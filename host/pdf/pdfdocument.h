@@ -44,7 +44,8 @@ public:
     /// `pageToBuffer` maps page space to the buffer's pixels. A damaged page is drawn as far as it goes.
     void draw(int pageNumber, const Matrix& pageToBuffer, const ViewBuffer& buffer);
 
-    /// Whether a visible annotation, link or form field lies at the point of page space.
+    /// Whether an annotation that shows lies at the point of page space: a note, a stamp, a form field, markup. A link,
+    /// which shows at most a frame, does not count, nor does a hidden annotation.
     bool hasAnnotationAt(int pageNumber, Point point) const;
 
 private:
