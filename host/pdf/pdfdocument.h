@@ -36,6 +36,9 @@ public:
     PDDoc handle() const;
     Acquisitions acquisitions() const;
 
+    /// Whether the file lets its content be changed. One that does not is shown, and can be saved as it is.
+    bool allowsChanges() const;
+
     /// At least 1.
     int pageCount() const;
     PageGeometry geometry(int pageNumber) const;
