@@ -39,6 +39,11 @@ Acquisitions Document::acquisitions() const
     return m_file->acquisitions();
 }
 
+bool Document::allowsChanges() const
+{
+    return m_file->file().allowsChanges();
+}
+
 int Document::pageCount() const
 {
     return m_file->file().pageCount();

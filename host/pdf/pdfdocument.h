@@ -36,6 +36,9 @@ public:
     PDDoc handle() const;
     Acquisitions acquisitions() const;
 
+    /// Whether the file lets its content be changed. One that does not is shown, and can be saved as it is.
+    bool allowsChanges() const;
+
     /// At least 1.
     int pageCount() const;
     PageGeometry geometry(int pageNumber) const;
@@ -44,7 +47,8 @@ public:
     /// `pageToBuffer` maps page space to the buffer's pixels. A damaged page is drawn as far as it goes.
     void draw(int pageNumber, const Matrix& pageToBuffer, const ViewBuffer& buffer);
 
-    /// Whether a visible annotation, link or form field lies at the point of page space.
+    /// Whether an annotation that shows lies at the point of page space: a note, a stamp, a form field, markup. A link,
+    /// which shows at most a frame, does not count, nor does a hidden annotation.
     bool hasAnnotationAt(int pageNumber, Point point) const;
 
 private:

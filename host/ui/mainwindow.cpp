@@ -61,9 +61,17 @@ MainWindow::~MainWindow()
 
 void MainWindow::layOut()
 {
+    m_noticeText.set_line_wrap();
+    m_noticeText.set_xalign(0);
+    dynamic_cast<Gtk::Container&>(*m_notice.get_content_area()).add(m_noticeText);
+    m_notice.set_message_type(Gtk::MESSAGE_INFO);
+    m_notice.set_no_show_all();
+    m_noticeText.show();
+
     auto& grid = *Gtk::make_managed<Gtk::Grid>();
     int row = 0;
-    for (Gtk::Widget* bar : std::initializer_list<Gtk::Widget*>{&m_menuBar, &m_navigationBar, &m_toolBar, &m_tabs})
+    for (Gtk::Widget* bar :
+         std::initializer_list<Gtk::Widget*>{&m_menuBar, &m_navigationBar, &m_toolBar, &m_tabs, &m_notice})
         grid.attach(*bar, 0, row++, 2, 1);
     grid.attach(m_canvas, 0, row);
     grid.attach(m_verticalBar, 1, row);
@@ -134,6 +142,7 @@ void MainWindow::refresh()
         set_title(title);
     m_widgets.refresh();
     m_tabs.refresh();
+    refreshNotice(document);
     refreshFields(document);
     refreshScrollbars(document);
     m_canvas.refresh();
@@ -148,6 +157,16 @@ void MainWindow::refreshFields(const Document* document)
         m_pageField.display(std::nullopt, "");
         m_zoomField.display(std::nullopt, "%");
     }
+}
+
+// Without a word, tools that are greyed out look like a fault of the program.
+void MainWindow::refreshNotice(const Document* document)
+{
+    const bool forbidsChanges = document && !document->pdf.allowsChanges();
+    if (forbidsChanges)
+        m_noticeText.set_text("This file forbids changes, so the tools that would change it are off. It can still be "
+                              "viewed and saved as it is.");
+    m_notice.set_visible(forbidsChanges);
 }
 
 void MainWindow::refreshScrollbars(const Document* document)

@@ -5,6 +5,8 @@
 #include "numberfield.h"
 #include "pagecanvas.h"
 
+#include <gtkmm/infobar.h>
+#include <gtkmm/label.h>
 #include <gtkmm/menubar.h>
 #include <gtkmm/scrollbar.h>
 #include <gtkmm/toolbar.h>
@@ -44,6 +46,7 @@ private:
     void onZoomEntered(double percent);
     void onScrollbarMoved();
     void refreshFields(const Document* document);
+    void refreshNotice(const Document* document);
     void refreshScrollbars(const Document* document);
 
     Application& m_application;
@@ -58,6 +61,8 @@ private:
     NumberField m_pageField{"Page", [this](double number) { onPageEntered(number); }};
     NumberField m_zoomField{"Zoom", [this](double percent) { onZoomEntered(percent); }};
     DocumentTabs m_tabs{m_application, [this] { m_widgets.trigger(m_actions.close); }};
+    Gtk::InfoBar m_notice;
+    Gtk::Label m_noticeText;
     PageCanvas m_canvas{m_application};
     Gtk::Scrollbar m_horizontalBar{Gtk::Adjustment::create(0, 0, 0), Gtk::ORIENTATION_HORIZONTAL};
     Gtk::Scrollbar m_verticalBar{Gtk::Adjustment::create(0, 0, 0), Gtk::ORIENTATION_VERTICAL};

@@ -21,6 +21,7 @@ int showMessage(wxWindow& parent, const wxString& message, const wxString& capti
 {
     // A message box has no native window until it runs, so its parent stands in for it.
     const HostModalBracket bracket(parent);
+    const platform::WholeMessageBoxTitles wholeTitles;
     wxMessageDialog box(&parent, message, caption, style);
     // GTK would label the buttons in the language of the system locale, which need not be ours.
     box.SetOKCancelLabels(_("OK"), _("Cancel"));

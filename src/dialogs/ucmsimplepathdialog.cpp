@@ -1,6 +1,5 @@
 #include "ucmsimplepathdialog.h"
 
-#include "guard.h"
 #include "hostscopes.h"
 
 #include <wx/intl.h>
@@ -105,7 +104,9 @@ void UCMSimplePathDialog::onOk()
     finish();
 }
 
+// Should the originals not come back, the dialog stays, so that the preview does not stay on the page without an undo.
 void UCMSimplePathDialog::onCancel()
 {
-    withFinalStep([this] { m_designer.resetPaths(); }, [this] { finish(); });
+    m_designer.resetPaths();
+    finish();
 }

@@ -23,12 +23,12 @@ bool OCMDeleteDesigner::collectTargets()
 
 bool OCMDeleteDesigner::deleteTargets()
 {
-    withFinalStep(
+    registeringUndo(
         [this] {
             for (const deleteTarget& target : m_targets)
                 logutil::reportingOutOfMemory([&] { deleteTargetFromPage(target); });
         },
-        [this] { registerUndo(); });
+        [this](WorkEnd end) { registerUndo(end); });
 
     if (m_unreadablePage)
         std::rethrow_exception(m_unreadablePage);
@@ -49,20 +49,22 @@ void OCMDeleteDesigner::collectTargetsInContent(PDEContent content, int pageNumb
 void OCMDeleteDesigner::deleteTargetFromPage(const deleteTarget& target)
 {
     const PageContent page(activeDocument(), target.pageNumber);
-    addUndoData(target);
+    // The entry waits until the object is off the page: undo would otherwise put back a copy of one that stayed.
+    const Ref object = retain(target.element);
     PDEContentRemoveElem(target.content, target.index);
+    addUndoData(target, object);
     page.commit();
 }
 
-void OCMDeleteDesigner::addUndoData(const deleteTarget& target)
+void OCMDeleteDesigner::addUndoData(const deleteTarget& target, Ref<PDEElement> removed)
 {
-    m_undoData.push_back({.newElement = retain(target.element),
+    m_undoData.push_back({.newElement = std::move(removed),
                           .index = target.index,
                           .pageNumber = target.pageNumber,
                           .containerPath = target.containerPath});
 }
 
-void OCMDeleteDesigner::registerUndo()
+void OCMDeleteDesigner::registerUndo(WorkEnd end)
 {
-    registerUndoRecord(activeDocument(), UNDO_TYPE_DELETE, std::move(m_undoData));
+    registerUndoRecord(activeDocument(), UNDO_TYPE_DELETE, std::move(m_undoData), end);
 }

@@ -22,14 +22,14 @@ public:
     bool collectTargets();
 
     /// Removes what collectTargets has just found, as one undo step. After a failure that step holds what was
-    /// removed until then.
+    /// removed until then, and there is none when nothing was.
     bool deleteTargets();
 
 private:
     void collectTargetsInContent(PDEContent content, int pageNumber);
     void deleteTargetFromPage(const deleteTarget& target);
-    void addUndoData(const deleteTarget& target);
-    void registerUndo();
+    void addUndoData(const deleteTarget& target, Ref<PDEElement> removed);
+    void registerUndo(WorkEnd end);
 
     std::vector<deleteTarget> m_targets;
     std::vector<ZQJUndoData> m_undoData;

@@ -24,9 +24,9 @@ int OCMFrameDesigner::getPageNumberAt(AVPageView view, int x, int y) const
     return isPointInPage(view, x, y) ? AVPageViewGetPageNum(view) + 1 : NO_PAGE;
 }
 
-void OCMFrameDesigner::registerUndo()
+void OCMFrameDesigner::registerUndo(WorkEnd end)
 {
-    registerUndoRecord(activeDocument(), UNDO_TYPE_FRAME, std::move(m_undoData));
+    registerUndoRecord(activeDocument(), UNDO_TYPE_FRAME, std::move(m_undoData), end);
 }
 
 void OCMFrameDesigner::appendObjectContainer(PDEContent content, PDEElement element, int pageNumber)

@@ -13,8 +13,9 @@ public:
     /// The page on view when the device point lies strictly inside its crop box, otherwise NO_PAGE.
     int getPageNumberAt(AVPageView view, int x, int y) const;
 
-    /// Makes the frames created since the last call one undo step. Due after a failed run too.
-    void registerUndo();
+    /// Makes the frames created since the last call one undo step, if need be an empty one. Due after a failed run
+    /// too, which gets a step only when it created a frame.
+    void registerUndo(WorkEnd end = WorkEnd::Completed);
 
 private:
     void appendObjectContainer(PDEContent content, PDEElement element, int pageNumber);

@@ -47,12 +47,12 @@ bool OCMObjectDesigner::colorObjectAt(AVPageView view, int x, int y)
             return false;
 
         // A cover that stands on the page has its undo entry, also when the page could not be finished.
-        withFinalStep(
+        registeringUndo(
             [&] {
                 colorElement(target, SpotInk(page.document(), environment().getObjectToolColor()));
                 page.commit();
             },
-            [this] { registerUndo(); });
+            [this](WorkEnd end) { registerUndo(end); });
         return true;
     });
 }
@@ -74,9 +74,9 @@ int OCMObjectDesigner::colorObjectsInContent(const std::vector<ElementType>& typ
     return createdCount;
 }
 
-void OCMObjectDesigner::registerUndo()
+void OCMObjectDesigner::registerUndo(WorkEnd end)
 {
-    registerUndoRecord(activeDocument(), UNDO_TYPE_OBJECT, std::move(m_undoData));
+    registerUndoRecord(activeDocument(), UNDO_TYPE_OBJECT, std::move(m_undoData), end);
 }
 
 bool OCMObjectDesigner::hitTestElement(PDEElement element, ASFixedPoint point)
@@ -102,9 +102,10 @@ void OCMObjectDesigner::colorElement(const ObjectTarget& target, const SpotInk& 
 void OCMObjectDesigner::wrapInObjectContainer(const ObjectTarget& target, PDEElement cover)
 {
     const Ref container = wrapInTaggedContainer(cover, TAG_OBJECT);
+    // A cover that the content refuses, nested too deeply, is not there to be taken back.
+    PDEContentAddElem(target.content, target.index, container);
     m_undoData.push_back({.newElement = container,
                           .index = target.index + 1,
                           .pageNumber = target.pageNumber,
                           .containerPath = target.containerPath});
-    PDEContentAddElem(target.content, target.index, container);
 }

@@ -19,14 +19,16 @@ public:
     /// The handles in it are borrowed: they last while the page stays unchanged.
     ObjectTarget collectTargetsAt(const PageContent& page, ASFixedPoint point) const;
 
-    /// Covers the topmost element under the device point, as one undo step. False when there is none.
+    /// Covers the topmost element under the device point, as one undo step. False when there is none. A failure
+    /// before the cover stands registers nothing.
     bool colorObjectAt(AVPageView view, int x, int y);
 
     /// Covers every visible element of the types on the page, outside spot objects. Gives their number.
     int colorObjectsInContent(const std::vector<ElementType>& types, const PageContent& page);
 
-    /// Makes what was covered since the last call one undo step. Due after a failed run too.
-    void registerUndo();
+    /// Makes what was covered since the last call one undo step, if need be an empty one. Due after a failed run too,
+    /// which gets a step only when it covered something.
+    void registerUndo(WorkEnd end = WorkEnd::Completed);
 
 private:
     static bool hitTestElement(PDEElement element, ASFixedPoint point);

@@ -165,8 +165,10 @@ UndoGroup getUndoGroup(UndoType undoType)
     return UNDO_GROUP_NONE;
 }
 
-void registerUndoRecord(AVDoc document, UndoType undoType, std::vector<ZQJUndoData>&& entries)
+void registerUndoRecord(AVDoc document, UndoType undoType, std::vector<ZQJUndoData>&& entries, WorkEnd end)
 {
+    if (end == WorkEnd::Failed && entries.empty())
+        return;
     auto record = std::make_unique<ZQJUndoRecord>(std::exchange(entries, {}), undoType);
     AVUndoNew(document, &gUndoHandler, record.get());
     static_cast<void>(record.release()); // comes back in releaseProc

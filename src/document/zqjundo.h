@@ -1,6 +1,7 @@
 #pragma once
 
 #include "contentwalk.h"
+#include "guard.h"
 
 #include <vector>
 
@@ -47,8 +48,32 @@ extern const AVUndoHandler gUndoHandler;
 
 UndoGroup getUndoGroup(UndoType undoType);
 
-/// Hands the entries, if need be none, to the document's undo list as one step, and leaves `entries` empty.
-void registerUndoRecord(AVDoc document, UndoType undoType, std::vector<ZQJUndoData>&& entries);
+/// How the work that an undo step records came to its end.
+enum class WorkEnd
+{
+    Completed,
+    Failed,
+};
+
+/// Hands the entries to the document's undo list as one step, and leaves `entries` empty. Work that completed gets
+/// its step if need be without entries; work that failed only when it changed something, so that the next Undo takes
+/// back the last real change.
+void registerUndoRecord(AVDoc document, UndoType undoType, std::vector<ZQJUndoData>&& entries,
+                        WorkEnd end = WorkEnd::Completed);
+
+/// Runs `work` and then `registerStep(WorkEnd::Completed)`. When `work` fails, `registerStep(WorkEnd::Failed)` runs
+/// instead, and the failure goes on to the caller.
+template <typename Work, typename RegisterStep>
+void registeringUndo(Work&& work, RegisterStep&& registerStep)
+{
+    try {
+        work();
+    } catch (...) {
+        quietly([&] { registerStep(WorkEnd::Failed); });
+        throw;
+    }
+    registerStep(WorkEnd::Completed);
+}
 
 /// Removes the Reshape tool's marks and the Spot tool's selection outlines. True when there were any.
 bool removeEditingMarks(PDEContent content);

@@ -23,7 +23,7 @@ void UCMFrameDialog::onClick(AVPageView pageView, int x, int y)
         return;
     // A cover that fails halfway may already stand on the page: it gets its undo entry all the same, and is not
     // left over for the entry of the next click.
-    withFinalStep([&] { m_designer.createFrame(page); }, [this] { m_designer.registerUndo(); });
+    registeringUndo([&] { m_designer.createFrame(page); }, [this](WorkEnd end) { m_designer.registerUndo(end); });
 }
 
 int UCMFrameDialog::pageToPickAt(AVPageView pageView, int x, int y) const
@@ -44,5 +44,5 @@ void UCMFrameDialog::coverPages(const std::vector<int>& pages)
         for (const int page : pages)
             m_designer.createFrame(page);
     };
-    withFinalStep(coverEachPage, [this] { m_designer.registerUndo(); });
+    registeringUndo(coverEachPage, [this](WorkEnd end) { m_designer.registerUndo(end); });
 }

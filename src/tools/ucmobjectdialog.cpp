@@ -103,7 +103,7 @@ int UCMObjectDialog::colorPages(const std::vector<int>& pages)
         for (const int page : pages)
             createdCount += m_designer.colorObjectsInContent(types, PageContent(activeDocument(), page - 1));
     };
-    withFinalStep(colorEachPage, [this] { m_designer.registerUndo(); });
+    registeringUndo(colorEachPage, [this](WorkEnd end) { m_designer.registerUndo(end); });
     return createdCount;
 }
 

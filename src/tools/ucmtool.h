@@ -53,7 +53,8 @@ protected:
     virtual void resetWork() {}
     virtual void onZoomChanged() {}
 
-    /// Device space. A click on an annotation is left to the host.
+    /// Device space. A click on an annotation that shows, such as a note or a form field, is left to the host; one on
+    /// a link is not.
     virtual void onClick(AVPageView, int /*x*/, int /*y*/) {}
     virtual void adjustCursor(AVPageView, int /*x*/, int /*y*/) {}
     virtual void onKeyDown(int /*key*/) {}

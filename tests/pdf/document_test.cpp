@@ -75,6 +75,38 @@ TEST(Opening, CopesWithAPageTreeThatLies)
     EXPECT_NO_THROW(PageEditor(repeated, 2));
 }
 
+TEST(Annotations, OnlyThoseThatShowAndAreNoLinksAreFound)
+{
+    const struct
+    {
+        const char* annotation;
+        bool isFound;
+    } cases[] = {
+        {"/Subtype/Text", true},
+        {"/Subtype/Stamp", true},
+        {"/Subtype/Widget/FT/Tx", true},
+        {"/Subtype/Highlight/QuadPoints[100 400 300 400 100 200 300 200]/C[1 1 0]", true},
+        {"/Subtype/Link", false},
+        {"/Subtype/Link/Border[0 0 2]/C[0 0 1]", false},
+        {"/Subtype/Popup", false},
+        {"/Subtype/Text/F 2", false},
+        {"/Subtype/Stamp/F 32", false},
+        {"/Subtype/Widget/FT/Tx/OC LAYER", false},
+    };
+    for (const auto& [annotation, isFound] : cases) {
+        PdfFixture pdf;
+        const std::string layer = pdf.addObject("<</Type/OCG/Name(Off)>>");
+        pdf.addCatalogEntries("/OCProperties<</OCGs[" + layer + "]/D<</OFF[" + layer + "]>>>>");
+        std::string entries = std::string(annotation) + "/Rect[300 400 100 200]";
+        if (const std::size_t at = entries.find("LAYER"); at != std::string::npos)
+            entries.replace(at, std::size("LAYER") - 1, layer);
+        pdf.addPage({.entries = "/Annots[<<" + entries + ">>]"});
+        const Document document(pdf.write());
+        EXPECT_EQ(document.hasAnnotationAt(0, {200, 300}), isFound) << annotation;
+        EXPECT_FALSE(document.hasAnnotationAt(0, {350, 300})) << annotation;
+    }
+}
+
 TEST(Drawing, UsesUnrotatedPageSpaceAndShowsAnnotationsInTheViewOnly)
 {
     PdfFixture pdf;

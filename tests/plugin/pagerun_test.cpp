@@ -74,6 +74,14 @@ TEST(PageRun, ThatFailsSaysSoAndCanBeUndone)
             save out.pdf)"));
         EXPECT_EQ(runner.result().output.find("completed"), std::string::npos);
         EXPECT_EQ(contentOf(runner.file("out.pdf")), contentOf(pdf));
+
+        // A run that changed nothing leaves nothing to undo.
+        EXPECT_TRUE(runner.run(opening(pdf) + tool + R"(
+            press Pages:
+            type Pages: 2
+            press Execute
+            expect message Page 2 cannot be edited
+            expect disabled menu Undo)"));
     }
 }
 

@@ -125,8 +125,11 @@ Interpreter::Handlers Interpreter::windowCommands()
 Interpreter::Handlers Interpreter::scriptCommands()
 {
     const auto screenshot = [this](Words& words) {
+        const std::string file = words.take();
+        if (words.takeIf("message"))
+            return m_messages.photographNext(file);
         wait(REPAINT_MILLISECONDS);
-        saveScreenshot(words.take());
+        saveScreenshot(file);
     };
     const auto sample = [](Words& words) {
         const std::filesystem::path programFolder = host::PlugIn::bundledModule().parent_path().parent_path();

@@ -5,6 +5,7 @@
 #include "widgets.h"
 
 #include <algorithm>
+#include <glibmm/main.h>
 #include <glibmm/utility.h>
 #include <iostream>
 #include <utility>
@@ -43,6 +44,9 @@ std::string textProperty(GtkWidget* widget, const char* name)
 
 bool MessageBoxes::answerOpenBox()
 {
+    // The box that is being photographed is still up, and nothing else is to happen meanwhile.
+    if (m_isPhotographing)
+        return true;
     if (GtkWidget* chooser = takeNewDialog(GTK_TYPE_FILE_CHOOSER_DIALOG))
         dismiss(chooser, "a script cannot choose files; it has the commands open and save");
     GtkWidget* box = takeNewDialog(GTK_TYPE_MESSAGE_DIALOG);
@@ -75,6 +79,13 @@ void MessageBoxes::answer(GtkWidget* box)
         wanted = m_answers.front();
         m_answers.pop_front();
     }
+    if (const std::string file = std::exchange(m_screenshot, {}); !file.empty()) {
+        try {
+            photograph(file);
+        } catch (const Failure& failure) {
+            dismiss(box, failure.what());
+        }
+    }
     for (GtkWidget* button : widgetsOfType(box, GTK_TYPE_BUTTON)) {
         // GTK words a stock button in the language of the system.
         const bool isOk = button == gtk_dialog_get_widget_for_response(GTK_DIALOG(box), GTK_RESPONSE_OK);
@@ -82,6 +93,18 @@ void MessageBoxes::answer(GtkWidget* box)
             return gtk_button_clicked(GTK_BUTTON(button));
     }
     dismiss(box, "the message box has no button " + inQuotes(wanted));
+}
+
+void MessageBoxes::photograph(const std::string& file)
+{
+    constexpr int SHOWING_MILLISECONDS = 300;
+    m_isPhotographing = true;
+    bool isShown = false;
+    Glib::signal_timeout().connect_once([&] { isShown = true; }, SHOWING_MILLISECONDS);
+    while (!isShown)
+        Glib::MainContext::get_default()->iteration(true);
+    m_isPhotographing = false;
+    saveScreenshot(file);
 }
 
 } // namespace scenario

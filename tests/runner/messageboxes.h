@@ -17,6 +17,8 @@ public:
 
     /// For one box; those that have none get OK.
     void queueAnswer(const std::string& label) { m_answers.push_back(label); }
+    /// The screen, while the next box is up, goes into the file.
+    void photographNext(const std::string& file) { m_screenshot = file; }
 
     /// Line breaks are blanks in these.
     const std::vector<std::string>& texts() const { return m_texts; }
@@ -29,9 +31,12 @@ public:
 private:
     void read(GtkWidget* box);
     void answer(GtkWidget* box);
+    void photograph(const std::string& file);
 
     std::string m_prefix = "message: ";
     std::deque<std::string> m_answers;
+    std::string m_screenshot;
+    bool m_isPhotographing = false;
     std::vector<std::string> m_texts;
     std::size_t m_readCount = 0;
 };

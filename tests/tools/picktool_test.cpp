@@ -4,6 +4,7 @@
 #include "intercepted.h"
 #include "pagecontent.h"
 #include "pdffixture.h"
+#include "repeated.h"
 #include "tags.h"
 #include "ucmdirecttools.h"
 
@@ -14,9 +15,9 @@
 
 namespace {
 
-int coverCount()
+int coverCount(int pageNumber = 0)
 {
-    const PDEContent content = PageContent(activeDocument(), 0).content();
+    const PDEContent content = PageContent(activeDocument(), pageNumber).content();
     int count = 0;
     for (int index = 0; index < PDEContentGetNumElems(content); ++index)
         count += isSpotObject(PDEContentGetElem(content, index));
@@ -52,6 +53,30 @@ void undoAfterAFailedClick(const char* type)
     tool.destroyDialog();
 }
 
+/// A click on page 1, then one on page 2 that fails before anything stands there: Undo takes back the first.
+template <class Tool>
+void undoAfterAClickThatChangedNothing(const char* type, const std::string& failingPage, const char* alert)
+{
+    test::DesignerHost host(test::makePdf({{"100 100 100 100 re f"}, {failingPage}}));
+    Tool tool(type);
+    const AVToolButton button = AVToolButtonNew(ASAtomFromString(type), "");
+    tool.setupToolButton(button);
+    host.application().execute(*button);
+    const auto click = [&](double x, double y) { host.drag({host.toDevice(x, y)}); };
+
+    click(150, 150);
+    host.application().goToPage(1);
+    click(350, 550);
+    EXPECT_THAT(host.alerts(), testing::ElementsAre(testing::StartsWith(alert)));
+
+    host.undo();
+    EXPECT_EQ(coverCount(), 0) << "the failed click took the undo of the one before it";
+    EXPECT_FALSE(host.canUndo());
+
+    host.close();
+    tool.destroyDialog();
+}
+
 TEST(PickTools, UndoEachClickOnItsOwnAlsoAfterAFailure)
 {
     ASSERT_TRUE(wxInitialize());
@@ -59,6 +84,14 @@ TEST(PickTools, UndoEachClickOnItsOwnAlsoAfterAFailure)
 
     undoAfterAFailedClick<UCMObjectTool>("Object");
     undoAfterAFailedClick<UCMFrameTool>("Frame");
+
+    // The content takes no cover around a path that lies as deep as it can, and the reader refuses a page that
+    // nests deeper still.
+    const std::string deepPath =
+        test::repeated("/Art BMC ", 200) + "300 500 100 100 re f" + test::repeated(" EMC", 200);
+    undoAfterAClickThatChangedNothing<UCMObjectTool>("Object", deepPath, "The containers are nested too deeply.");
+    undoAfterAClickThatChangedNothing<UCMFrameTool>("Frame", test::repeated("/Art BMC ", 100000),
+                                                    "Page 2 cannot be edited");
 
     wxUninitialize();
 }

@@ -243,6 +243,44 @@ TEST_F(Window, ClosesOnlyWhenNoModalWindowIsUp)
     EXPECT_EQ(AVAppGetNumDocs(), 0);
 }
 
+namespace {
+
+/// The text of the notice that the window shows over the page, if any.
+std::optional<std::string> noticeIn(Gtk::Widget& widget)
+{
+    if (!widget.is_visible())
+        return std::nullopt;
+    if (auto* notice = dynamic_cast<Gtk::InfoBar*>(&widget)) {
+        std::string text;
+        for (Gtk::Widget* part : dynamic_cast<Gtk::Container&>(*notice->get_content_area()).get_children())
+            if (auto* label = dynamic_cast<Gtk::Label*>(part))
+                text += label->get_text();
+        return text;
+    }
+    if (auto* container = dynamic_cast<Gtk::Container*>(&widget)) {
+        for (Gtk::Widget* child : container->get_children())
+            if (std::optional<std::string> text = noticeIn(*child))
+                return text;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+TEST_F(Window, SaysWhyTheToolsAreOffForAFileThatForbidsChanges)
+{
+    host::Document& plain = *application.activeDocument();
+    EXPECT_EQ(noticeIn(viewer.window()), std::nullopt);
+
+    application.open(encrypted(makeOnePagePdf(""), "", "none"));
+    viewer.waitUntilDrawn();
+    EXPECT_THAT(noticeIn(viewer.window()), Optional(HasSubstr("forbids changes")));
+
+    application.activate(plain);
+    viewer.waitUntilDrawn();
+    EXPECT_EQ(noticeIn(viewer.window()), std::nullopt);
+}
+
 TEST(Program, ExplainsItselfWithoutADisplay)
 {
     const struct

@@ -3,6 +3,9 @@
 #include "engine/deepstack.h"
 #include "engine/pagetree.h"
 
+#include <algorithm>
+#include <string_view>
+
 namespace host::pdf {
 
 namespace {
@@ -149,10 +152,15 @@ PageGeometry PdfFile::geometry(int number) const
 
 bool PdfFile::hasAnnotationAt(int number, Point point) const
 {
+    // A link has nothing of its own to pick, at most a frame, and files made from web pages lay them over whole
+    // pictures and paragraphs. A popup shows only while its note is open.
+    static constexpr std::string_view SEE_THROUGH[] = {"Link", "Popup"};
+
     const FileObject annotations = page(number)["Annots"];
     for (int index = 0; index < annotations.size(); ++index) {
         const FileObject annotation = annotations.at(index);
-        if (annotation["Rect"].rect().contains(point) && annotation["Subtype"].name() != "Popup" &&
+        if (annotation["Rect"].rect().contains(point) &&
+            std::ranges::count(SEE_THROUGH, annotation["Subtype"].name()) == 0 &&
             !(annotation["F"].integer() & (PDF_ANNOT_IS_HIDDEN | PDF_ANNOT_IS_NO_VIEW)) && !isHidden(annotation["OC"]))
             return true;
     }

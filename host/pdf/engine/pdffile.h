@@ -35,6 +35,7 @@ public:
     /// Whether the page's dictionary stands for another page too.
     bool isRepeated(int number) const;
     PageGeometry geometry(int number) const;
+    /// As Document::hasAnnotationAt.
     bool hasAnnotationAt(int number, Point point) const;
 
     /// Whether the optional content is off in the document's default state.

@@ -26,6 +26,38 @@ void query(GtkWidget* window, void (*get)(GtkWindow*, int*, int*), int* first, i
         *second = values[1];
 }
 
+/// Gives the window at least the width that its title needs in the title bar.
+void fitToTitle(GtkWindow* window)
+{
+    // The desktop draws the title in its own face, mostly a bold one, beside an icon and a few buttons that take
+    // about a line's height each.
+    constexpr int ROOM_FOR_BUTTONS_IN_LINES = 6;
+
+    const char* title = gtk_window_get_title(window);
+    if (!title || !*title)
+        return;
+    const Owned<PangoLayout> layout(gtk_widget_create_pango_layout(GTK_WIDGET(window), title), g_object_unref);
+    PangoFontDescription* font =
+        pango_font_description_copy(pango_context_get_font_description(pango_layout_get_context(layout.get())));
+    pango_font_description_set_weight(font, PANGO_WEIGHT_BOLD);
+    pango_layout_set_font_description(layout.get(), font);
+    pango_font_description_free(font);
+
+    int width = 0;
+    int height = 0;
+    pango_layout_get_pixel_size(layout.get(), &width, &height);
+    gtk_widget_set_size_request(GTK_WIDGET(window), width + ROOM_FOR_BUTTONS_IN_LINES * height, -1);
+}
+
+// A message box is built and shown inside the toolkit's call that runs it, so it is met when it is realized: after
+// its size has been asked for, and before the window is placed and mapped.
+gboolean fitMessageBoxToTitle(GSignalInvocationHint*, guint, const GValue* values, gpointer)
+{
+    if (GObject* object = G_OBJECT(g_value_get_object(&values[0])); GTK_IS_MESSAGE_DIALOG(object))
+        fitToTitle(GTK_WINDOW(object));
+    return true;
+}
+
 } // namespace
 
 bool joinNativeToolkit()
@@ -78,6 +110,17 @@ void ForeignFrame::DoGetScreenPosition(int* x, int* y) const
 void ForeignFrame::DoGetSize(int* width, int* height) const
 {
     query(m_widget, gtk_window_get_size, width, height);
+}
+
+WholeMessageBoxTitles::WholeMessageBoxTitles()
+    : m_hook(g_signal_add_emission_hook(g_signal_lookup("realize", GTK_TYPE_WIDGET), 0, fitMessageBoxToTitle, nullptr,
+                                        nullptr))
+{
+}
+
+WholeMessageBoxTitles::~WholeMessageBoxTitles()
+{
+    g_signal_remove_emission_hook(g_signal_lookup("realize", GTK_TYPE_WIDGET), m_hook);
 }
 
 void* nativeWindowOf(wxWindow& window)

@@ -29,6 +29,20 @@ protected:
     void DoGetSize(int* width, int* height) const override;
 };
 
+/// While it lives, each message box that comes up is made wide enough for the desktop to show its whole title beside
+/// the buttons of its title bar. A short message would otherwise leave a long title cut short.
+class WholeMessageBoxTitles
+{
+public:
+    WholeMessageBoxTitles();
+    WholeMessageBoxTitles(const WholeMessageBoxTitles&) = delete;
+    WholeMessageBoxTitles& operator=(const WholeMessageBoxTitles&) = delete;
+    ~WholeMessageBoxTitles();
+
+private:
+    unsigned long m_hook;
+};
+
 /// The native window of the top-level window that holds `window`.
 void* nativeWindowOf(wxWindow& window);
 
