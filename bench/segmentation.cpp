@@ -1,66 +1,34 @@
-// The wait after closing a target area and after each correction, against Boost.Graph on the same network.
+// The wait after closing a target area and after each correction, and the max-flow against Boost.Graph's on the same
+// network.
 
 #include "cemcutter.h"
 #include "referencenetwork.h"
 #include "simplegrabcut.h"
 #include "target.h"
+#include "tiles.h"
 
 #include <benchmark/benchmark.h>
 #include <opencv2/imgproc.hpp>
 
 #include <fstream>
 #include <malloc.h>
+#include <tuple>
 
 namespace {
 
-constexpr int AREA_SIDE = 300;
 constexpr int SCALE = 3;
-constexpr int TILE_SIDE = AREA_SIDE * SCALE;
+constexpr int TILE_SIDE = tiles::AREA_SIDE * SCALE;
 constexpr int MARGIN = 2 * SCALE;
 constexpr int FAR_MARGIN = TILE_SIDE - MARGIN;
-const cv::Point CENTER(AREA_SIDE / 2, AREA_SIDE / 2);
 
-cv::Mat enlarged(const cv::Mat& area)
-{
-    cv::Mat tile;
-    cv::resize(area, tile, {}, SCALE, SCALE, cv::INTER_AREA);
-    return tile;
-}
-
-/// A badge of three inks on white paper, with smoothed edges as a page is drawn.
 cv::Mat flatArtwork()
 {
-    cv::Mat area(AREA_SIDE, AREA_SIDE, CV_8UC3, cv::Scalar::all(255));
-    cv::circle(area, CENTER, 105, {40, 30, 210}, cv::FILLED, cv::LINE_AA);
-    cv::circle(area, CENTER, 70, {30, 200, 250}, cv::FILLED, cv::LINE_AA);
-    cv::putText(area, "Q", {112, 188}, cv::FONT_HERSHEY_DUPLEX, 3.5, {120, 50, 20}, 8, cv::LINE_AA);
-    return enlarged(area);
+    return tiles::flatArtwork(SCALE);
 }
 
-/// Blotches of several sizes around one colour.
-cv::Mat texture(cv::RNG& random, const cv::Scalar& color)
-{
-    cv::Mat sum(AREA_SIDE, AREA_SIDE, CV_32FC3, color);
-    for (const auto& [blotches, deviation] : {std::pair{5, 20}, {20, 12}, {75, 7}, {AREA_SIDE, 4}}) {
-        cv::Mat layer(blotches, blotches, CV_32FC3);
-        random.fill(layer, cv::RNG::NORMAL, 0, deviation);
-        cv::resize(layer, layer, sum.size(), 0, 0, cv::INTER_CUBIC);
-        sum += layer;
-    }
-    sum.convertTo(sum, CV_8UC3);
-    return sum;
-}
-
-/// A textured, slightly blurred object on a textured ground with which it shares some colours.
 cv::Mat photograph()
 {
-    cv::RNG random(1);
-    cv::Mat area = texture(random, {95, 135, 105});
-    cv::Mat object = cv::Mat::zeros(area.size(), CV_8UC1);
-    cv::ellipse(object, CENTER, {110, 80}, 30, 0, 360, MASK_SET, cv::FILLED);
-    texture(random, {70, 110, 180}).copyTo(area, object);
-    cv::GaussianBlur(area, area, {}, 0.7);
-    return enlarged(area);
+    return tiles::photograph(SCALE);
 }
 
 using MakeTile = cv::Mat (*)();
@@ -146,15 +114,32 @@ void firstCut(benchmark::State& state, MakeTile makeTile)
     }
 }
 
-void incrementalCut(benchmark::State& state, MakeTile makeTile)
+/// The corrections that are timed: a dot on the background, and then a line beside it.
+const CEMstrokeInfo OUTSIDE_DOT{CEM_OUTSIDE_DOT, 5, 60, 450, 0, 0};
+const CEMstrokeInfo OUTSIDE_LINE{CEM_OUTSIDE_LINE, 3, 100, 450, 250, 450};
+
+/// The cut after the corrections up to `timedStroke`, of which only the last is timed, each going on from the last
+/// cut: with Focal Correction without learning anew, without it learning from the labels of the last cut.
+void correction(benchmark::State& state, MakeTile makeTile, size_t timedStroke, bool focalCorrection)
 {
     const SingleThreaded singleThreaded;
-    CEMCutter cutter;
-    cutFirst(cutter, makeTile());
-    const std::vector<CEMstrokeInfo> strokes{{CEM_OUTSIDE_LINE, 3, 100, 450, 250, 450}};
-    std::vector<CEMpostItPoint> outlines;
-    for (auto _ : state)
-        cutter.cut(&strokes, 1, true, outlines);
+    const cv::Mat tile = makeTile();
+    const std::vector<CEMstrokeInfo> allStrokes{OUTSIDE_DOT, OUTSIDE_LINE};
+    for (auto _ : state) {
+        state.PauseTiming();
+        CEMCutter cutter;
+        cutFirst(cutter, tile);
+        std::vector<CEMpostItPoint> outlines;
+        std::vector<CEMstrokeInfo> strokes;
+        for (size_t stroke = 0; stroke < timedStroke; ++stroke) {
+            strokes.push_back(allStrokes[stroke]);
+            cutter.cut(&strokes, 1, focalCorrection, outlines);
+        }
+        strokes.push_back(allStrokes[timedStroke]);
+        state.ResumeTiming();
+
+        cutter.cut(&strokes, 1, focalCorrection, outlines);
+    }
 }
 
 /// One of the memory figures that the kernel keeps for this process.
@@ -192,14 +177,19 @@ void peakMemory(benchmark::State& state, MakeTile makeTile)
 
 bool registerBenchmarks(const std::string& prefix, MakeTile makeTile)
 {
+    const auto registered = [](const std::string& name, auto&&... arguments) {
+        benchmark::RegisterBenchmark(name.c_str(), arguments...)->Iterations(1)->Unit(benchmark::kMillisecond);
+    };
     for (const auto& [name, function] : {std::pair{"maxFlow", &maxFlow},
                                          {"boostMaxFlow", &boostMaxFlow},
                                          {"first", &firstCut},
-                                         {"incremental", &incrementalCut},
                                          {"memory", &peakMemory}})
-        benchmark::RegisterBenchmark((prefix + name).c_str(), function, makeTile)
-            ->Iterations(1)
-            ->Unit(benchmark::kMillisecond);
+        registered(prefix + name, function, makeTile);
+    for (const auto& [name, timedStroke, focalCorrection] : {std::tuple{"focal/dot", 0, true},
+                                                             {"focal/line", 1, true},
+                                                             {"learning/dot", 0, false},
+                                                             {"learning/line", 1, false}})
+        registered(prefix + name, correction, makeTile, size_t(timedStroke), focalCorrection);
     return true;
 }
 
@@ -210,8 +200,22 @@ const bool registered = registerBenchmarks("cut/flat/", flatArtwork) && register
     bench::ratio("Max-flow / Boost.Graph's, flat artwork", "cut/flat/maxFlow", "cut/flat/boostMaxFlow", 0.25),
     bench::ratio("Whole first cut / Boost.Graph's max-flow, flat artwork", "cut/flat/first", "cut/flat/boostMaxFlow",
                  2),
-    bench::ratio("Incremental cut / first cut, photograph", "cut/photo/incremental", "cut/photo/first", 1),
-    bench::ratio("Incremental cut / first cut, flat artwork", "cut/flat/incremental", "cut/flat/first", 1),
+    bench::ratio("Outside dot with Focal Correction / first cut, photograph", "cut/photo/focal/dot", "cut/photo/first",
+                 0.1),
+    bench::ratio("Outside line with Focal Correction / first cut, photograph", "cut/photo/focal/line",
+                 "cut/photo/first", 0.1),
+    bench::ratio("Outside dot, learning anew / first cut, photograph", "cut/photo/learning/dot", "cut/photo/first",
+                 0.3),
+    bench::ratio("Outside line, learning anew / first cut, photograph", "cut/photo/learning/line", "cut/photo/first",
+                 0.3),
+    bench::ratio("Outside dot with Focal Correction / first cut, flat artwork", "cut/flat/focal/dot", "cut/flat/first",
+                 0.1),
+    bench::ratio("Outside line with Focal Correction / first cut, flat artwork", "cut/flat/focal/line",
+                 "cut/flat/first", 0.1),
+    bench::ratio("Outside dot, learning anew / first cut, flat artwork", "cut/flat/learning/dot", "cut/flat/first",
+                 0.3),
+    bench::ratio("Outside line, learning anew / first cut, flat artwork", "cut/flat/learning/line", "cut/flat/first",
+                 0.3),
     bench::figure("Peak bytes per tile pixel of a cut, photograph", "cut/photo/memory", "bytesPerPixel", 240),
     bench::figure("Peak bytes per tile pixel of a cut, flat artwork", "cut/flat/memory", "bytesPerPixel", 240),
 };

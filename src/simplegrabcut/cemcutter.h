@@ -86,6 +86,9 @@ public:
     /// Forgets every stroke and cuts afresh, so that the next cut starts from the state after a first cut.
     void resetCut(int argCutNum);
 
+    /// The segmentation that the cuts go on with, for a caller that checks it; null while uninitialised.
+    const SimpleGrabCut* segmentation() const { return m_simpleGrabCut.get(); }
+
 private:
     enum State
     {

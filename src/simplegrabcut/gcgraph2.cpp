@@ -18,21 +18,65 @@ void clearAndReserve(std::vector<Element>& elements, size_t count)
 
 } // namespace
 
-/// Grows one tree from each terminal, pushes flow along the path on which they meet, and repairs the trees.
+/// Grows one tree from each terminal, pushes flow along the path on which they meet, and repairs the trees. The
+/// trees stay with the graph, so that a later search can start from them.
 template <class TWeight>
 class GCGraph<TWeight>::Search
 {
 public:
-    explicit Search(GCGraph& graph) : m_graph(graph), m_vtcs(graph.vtcs.data()), m_edges(graph.edges.data()) {}
+    explicit Search(GCGraph& graph)
+        : m_graph(graph), m_vtcs(graph.vtcs.data()), m_edges(graph.edges.data()), m_firstActive(graph.firstActive),
+          m_lastActive(graph.lastActive), m_orphans(std::move(graph.orphans)), m_now(graph.now)
+    {
+    }
+
+    Search(const Search&) = delete;
+    Search& operator=(const Search&) = delete;
+
+    ~Search()
+    {
+        m_graph.firstActive = m_firstActive;
+        m_graph.lastActive = m_lastActive;
+        m_graph.orphans = std::move(m_orphans);
+        m_graph.now = m_now;
+    }
 
     void run()
     {
-        gatherSourceWeights();
-        plantTrees();
+        if (m_graph.isSolved) {
+            adoptOrphans();
+        } else {
+            gatherSourceWeights();
+            plantTrees();
+        }
         for (int bridge = growTrees(); bridge != NO_EDGE; bridge = growTrees()) {
             augment(bridge);
             adoptOrphans();
         }
+        m_graph.isSolved = true;
+    }
+
+    /// Puts a vertex whose terminal weight has changed where the new weight wants it, and marks what that unsettles.
+    /// Where the flow through a terminal link has come to exceed its capacity, the weight has turned to the other
+    /// terminal: that is the network with the excess added to both of the vertex's capacities, whose cuts all cost
+    /// that much more, and `flow` leaves the excess out.
+    void replant(Vtx& v)
+    {
+        if (v.weight == 0) {
+            if (v.parent == TERMINAL)
+                makeOrphan(v);
+            return;
+        }
+        const uchar tree = v.weight < 0 ? SINK_TREE : SOURCE_TREE;
+        if (v.parent == TERMINAL && v.t == tree)
+            return;
+        if (v.parent != PARENT_NULL && v.t != tree)
+            leaveTree(v);
+        v.t = tree;
+        v.parent = TERMINAL;
+        v.ts = m_now;
+        v.dist = 1;
+        activate(v);
     }
 
 private:
@@ -51,15 +95,15 @@ private:
     {
         if (v.next != NOT_ACTIVE)
             return;
-        (m_firstActive == END_OF_LIST ? m_firstActive : m_lastActive->next) = indexOf(v);
+        (m_firstActive == END_OF_LIST ? m_firstActive : m_vtcs[m_lastActive].next) = indexOf(v);
         v.next = END_OF_LIST;
-        m_lastActive = &v;
+        m_lastActive = indexOf(v);
     }
 
     void makeOrphan(Vtx& v)
     {
         v.parent = ORPHAN;
-        m_orphans.push_back(&v);
+        m_orphans.push_back(indexOf(v));
     }
 
     /// Blank paper can lean to the source ever so slightly, and each of its pixels would then need a long path of its
@@ -71,8 +115,12 @@ private:
             for (int ei = v.first; ei != NO_EDGE && v.weight > 0; ei = m_edges[ei].next) {
                 const Edge& edge = m_edges[ei];
                 if (edge.dst > indexOf(v) && v.weight <= edge.weight / 2) {
-                    push(ei, v.weight);
-                    m_graph.addTermWeights(edge.dst, std::exchange(v.weight, 0), 0);
+                    const TWeight moved = std::exchange(v.weight, 0);
+                    push(ei, moved);
+                    Vtx& u = m_vtcs[edge.dst];
+                    if (u.weight <= 0)
+                        m_graph.flow += std::min(moved, -u.weight);
+                    u.weight += moved;
                 }
             }
         }
@@ -179,9 +227,10 @@ private:
     {
         ++m_now;
         while (!m_orphans.empty()) {
-            Vtx& orphan = *m_orphans.back();
+            Vtx& orphan = m_vtcs[m_orphans.back()];
             m_orphans.pop_back();
-            if (!adopt(orphan))
+            // A new terminal weight may have given it a root meanwhile.
+            if (orphan.parent == ORPHAN && !adopt(orphan))
                 release(orphan);
         }
     }
@@ -237,18 +286,24 @@ private:
         }
     }
 
-    /// Takes the orphan out of its tree: its children become orphans, and neighbours that could regain it active.
     void release(Vtx& orphan)
     {
         orphan.parent = PARENT_NULL;
         orphan.ts = 0;
-        for (int ei = orphan.first; ei != NO_EDGE; ei = m_edges[ei].next) {
+        leaveTree(orphan);
+    }
+
+    /// What a vertex leaving its tree leaves behind: its children become orphans, and neighbours that could regain
+    /// it active.
+    void leaveTree(const Vtx& v)
+    {
+        for (int ei = v.first; ei != NO_EDGE; ei = m_edges[ei].next) {
             Vtx& u = endOf(ei);
-            if (u.t != orphan.t || u.parent == PARENT_NULL)
+            if (u.t != v.t || u.parent == PARENT_NULL)
                 continue;
-            if (canCarry(ei, orphan.t))
+            if (canCarry(ei, v.t))
                 activate(u);
-            if (u.parent >= 0 && &parentOf(u) == &orphan)
+            if (u.parent >= 0 && &parentOf(u) == &v)
                 makeOrphan(u);
         }
     }
@@ -256,10 +311,10 @@ private:
     GCGraph& m_graph;
     Vtx* const m_vtcs;
     Edge* const m_edges;
-    int m_firstActive = END_OF_LIST;
-    Vtx* m_lastActive = nullptr;
-    std::vector<Vtx*> m_orphans;
-    int m_now = 0;
+    int m_firstActive;
+    int m_lastActive;
+    std::vector<int> m_orphans;
+    int m_now;
 };
 
 template <class TWeight>
@@ -267,7 +322,37 @@ void GCGraph<TWeight>::create(size_t vtxCount, size_t edgeCount)
 {
     clearAndReserve(vtcs, vtxCount);
     clearAndReserve(edges, edgeCount);
+    clearAndReserve(terminals, vtxCount);
     flow = 0;
+    isSolved = false;
+    firstActive = END_OF_LIST;
+    lastActive = END_OF_LIST;
+    orphans.clear();
+    now = 0;
+}
+
+template <class TWeight>
+void GCGraph<TWeight>::setTermWeights(int i, TWeight sourceW, TWeight sinkW)
+{
+    requireVertex(i);
+    TerminalWeights& given = terminals[i];
+    if (given.source == sourceW && given.sink == sinkW)
+        return;
+
+    // The flow is what leaves the source less what could still leave it, so the part of it that runs through the
+    // vertex changes with the capacities while the flow on the edges stays.
+    Vtx& v = vtcs[i];
+    const TWeight before = v.weight;
+    const TWeight given0 = given.source - given.sink;
+    const TWeight new0 = sourceW - sinkW;
+    v.weight += new0 - given0;
+    flow += std::min(sourceW, sinkW) - std::min(given.source, given.sink);
+    flow += (std::max<TWeight>(new0, 0) - std::max<TWeight>(v.weight, 0)) -
+            (std::max<TWeight>(given0, 0) - std::max<TWeight>(before, 0));
+    given = {sourceW, sinkW};
+
+    if (isSolved && v.weight != before)
+        Search(*this).replant(v);
 }
 
 template <class TWeight>

@@ -6,8 +6,10 @@
 #include <utility>
 #include <vector>
 
-/// A flow network, solved by the search-tree algorithm of Boykov and Kolmogorov. It is filled, solved once by
-/// maxFlow() and then asked for the side of each vertex. A bad argument raises cv::Exception and adds nothing.
+/// A flow network, solved by the search-tree algorithm of Boykov and Kolmogorov. It is filled, solved by maxFlow()
+/// and then asked for the side of each vertex. Its terminal weights may then be set anew and the network solved
+/// again, which goes on from the flow already found (Kohli and Torr's dynamic cuts) and gives the same sides as a
+/// network filled with the new weights from the start. A bad argument raises cv::Exception and adds nothing.
 /// Instantiated for `double`.
 template <class TWeight>
 class GCGraph
@@ -47,6 +49,13 @@ public:
         TWeight weight; ///< Residual capacity.
     };
 
+    /// The capacities between a vertex and the terminals, as they were given.
+    struct TerminalWeights
+    {
+        TWeight source = 0;
+        TWeight sink = 0;
+    };
+
     /// Empties the graph, keeping its storage, and reserves room. An edge pair counts as two.
     void create(size_t vtxCount, size_t edgeCount);
 
@@ -54,10 +63,12 @@ public:
     int addVtx()
     {
         vtcs.emplace_back();
+        terminals.emplace_back();
         return int(vtcs.size()) - 1;
     }
 
-    /// Joins two vertices with the capacity `w` from `i` to `j` and `revw` back.
+    /// Joins two vertices with the capacity `w` from `i` to `j` and `revw` back. Edges are all added before the
+    /// first maxFlow().
     void addEdges(int i, int j, TWeight w, TWeight revw)
     {
         requireVertex(i);
@@ -74,15 +85,15 @@ public:
     void addTermWeights(int i, TWeight sourceW, TWeight sinkW)
     {
         requireVertex(i);
-        TWeight& weight = vtcs[i].weight;
-        if (weight > 0)
-            sourceW += weight;
-        else
-            sinkW -= weight;
-        flow += std::min(sourceW, sinkW);
-        weight = sourceW - sinkW;
+        setTermWeights(i, terminals[i].source + sourceW, terminals[i].sink + sinkW);
     }
 
+    /// Replaces the capacities between a vertex and the terminals. After maxFlow(), the vertex is prepared for the
+    /// next one to go on from the flow found; a vertex whose capacities do not change is not touched.
+    void setTermWeights(int i, TWeight sourceW, TWeight sinkW);
+
+    /// The value of the maximum flow, which is the capacity of the minimum cut, of the network as it was given.
+    /// Memory exhausted on the way raises std::bad_alloc and leaves a graph that has to be filled again.
     TWeight maxFlow();
 
     /// The side of the minimum cut, after maxFlow(). A vertex that could lie on either is on the source side.
@@ -94,6 +105,7 @@ public:
 
     const std::vector<Vtx>& getVertices() const { return vtcs; }
     const std::vector<Edge>& getEdges() const { return edges; }
+    const std::vector<TerminalWeights>& getTerminalWeights() const { return terminals; }
 
 private:
     class Search;
@@ -110,5 +122,13 @@ private:
 
     std::vector<Vtx> vtcs;
     std::vector<Edge> edges;
+    std::vector<TerminalWeights> terminals;
     TWeight flow = 0;
+
+    /// What a search leaves to the next: the trees, and from setTermWeights() the vertices to look at again.
+    bool isSolved = false;
+    int firstActive = END_OF_LIST;
+    int lastActive = END_OF_LIST;
+    std::vector<int> orphans;
+    int now = 0;
 };

@@ -93,14 +93,17 @@ int SimpleGrabCut::cutOut(int mode)
 {
     switch (mode) {
     case LEARN_AND_SAVE:
-        iterate(mode);
+        iterate(mode, {});
         m_workLabelsRoi.copyTo(m_savedLabelsRoi);
         break;
     case LEARN_FROM_SAVED:
-    case INCREMENTAL:
+    case INCREMENTAL: {
+        // The labels of the last graph: without learning anew, only the pixels whose labels change need new weights.
+        const cv::Mat1b graphLabels = m_workLabelsRoi.clone();
         m_savedLabelsRoi.copyTo(m_workLabelsRoi);
-        iterate(mode);
+        iterate(mode, graphLabels);
         break;
+    }
     default:
         CV_Error(cv::Error::StsBadArg, "Bad mode");
     }

@@ -55,16 +55,22 @@ public:
     cv::Mat& savedLabels() { return m_savedLabels; }
 
     /// Makes `graph` the unsolved network of the working labels under what was learned last. Needs an earlier cut.
-    void constructGCGraph(GCGraph<double>& graph);
+    void constructGCGraph(GCGraph<double>& graph) const;
+
+    /// The network of the last cut, solved. A cut goes on from it while the pixels in use stay the same.
+    const GCGraph<double>& graph() const { return m_graph; }
 
 private:
     int initLabel();
     void labelScopeContour();
 
-    void iterate(int mode);
+    void iterate(int mode, const cv::Mat1b& graphLabels);
     void initGMMs();
     void calcBeta();
     void calcNWeights();
+    void buildGraph(GCGraph<double>& graph, cv::Mat1i& vertexIndex) const;
+    bool hasGraphVertices() const;
+    void updateTermWeights(const cv::Mat1b& graphLabels);
     void estimateSegmentation(GCGraph<double>& graph);
 
     void postProcess();
@@ -98,8 +104,11 @@ private:
     std::vector<double> m_nWeights;
     bool m_hasLearned = false;
 
-    /// Kept for its storage alone: mapping that afresh would take most of the time of an incremental cut.
+    /// Solved by the last cut, so that the next goes on from its flow: between two cuts only terminal weights change.
     GCGraph<double> m_graph;
+    bool m_isGraphSolved = false;
+    /// The contrast that the graph's borders were weighed with.
+    double m_graphBeta = 0;
     cv::Mat1i m_vertexIndex;
     int m_regionCount = 1;
 };

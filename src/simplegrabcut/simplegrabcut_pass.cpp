@@ -57,6 +57,12 @@ void forEachEarlierNeighbor(const cv::Mat1b& labels, cv::Point pixel, Visit visi
     step(1, -1, DIAGONAL);
 }
 
+/// Whether two labels give a pixel the same terminal weights under one colour model.
+bool sameTerminals(uchar a, uchar b)
+{
+    return a == b || (isProbable(a) && isProbable(b));
+}
+
 /// While it lives, the image library draws the same random numbers every time.
 class RepeatableRandomNumbers
 {
@@ -130,19 +136,52 @@ private:
     std::vector<Entry> m_entries{ENTRY_COUNT};
 };
 
+/// The capacities of a pixel from the source, which stands for the object, and to the sink.
+class TerminalCosts
+{
+public:
+    TerminalCosts(const GMM& background, const GMM& foreground, double certain)
+        : m_colorCosts(background, foreground), m_certain(certain)
+    {
+    }
+
+    std::pair<double, double> of(uchar label, const cv::Vec3b& color)
+    {
+        if (isProbable(label)) {
+            const ColorCosts::Entry& cost = m_colorCosts.of(color);
+            return {cost.asBackground, cost.asForeground};
+        }
+        return {label == GC_FGD ? m_certain : 0, label == GC_BGD ? m_certain : 0};
+    }
+
+private:
+    ColorCosts m_colorCosts;
+    double m_certain;
+};
+
 } // namespace
 
-void SimpleGrabCut::iterate(int mode)
+void SimpleGrabCut::iterate(int mode, const cv::Mat1b& graphLabels)
 {
-    if (mode != INCREMENTAL || !m_hasLearned) {
+    const bool learns = mode != INCREMENTAL || !m_hasLearned;
+    const bool wasSolved = std::exchange(m_isGraphSolved, false);
+    if (learns) {
         m_hasLearned = false;
         initGMMs();
         calcBeta();
         calcNWeights();
         m_hasLearned = true;
     }
-    constructGCGraph(m_graph);
+
+    // Strokes over pixels outside the scope add vertices, and those change the contrast too.
+    if (wasSolved && m_beta == m_graphBeta && hasGraphVertices()) {
+        updateTermWeights(learns ? cv::Mat1b() : graphLabels);
+    } else {
+        buildGraph(m_graph, m_vertexIndex);
+        m_graphBeta = m_beta;
+    }
     estimateSegmentation(m_graph);
+    m_isGraphSolved = true;
 }
 
 void SimpleGrabCut::initGMMs()
@@ -181,7 +220,13 @@ void SimpleGrabCut::calcNWeights()
         m_nWeights[squared] = std::exp(-m_beta * squared);
 }
 
-void SimpleGrabCut::constructGCGraph(GCGraph<double>& graph)
+void SimpleGrabCut::constructGCGraph(GCGraph<double>& graph) const
+{
+    cv::Mat1i vertexIndex;
+    buildGraph(graph, vertexIndex);
+}
+
+void SimpleGrabCut::buildGraph(GCGraph<double>& graph, cv::Mat1i& vertexIndex) const
 {
     CV_Assert(m_hasLearned);
     const size_t rows = m_roi.height;
@@ -189,23 +234,43 @@ void SimpleGrabCut::constructGCGraph(GCGraph<double>& graph)
     const size_t straightPairs = rows * (columns - 1) + (rows - 1) * columns;
     const size_t diagonalPairs = 2 * (rows - 1) * (columns - 1);
     graph.create(rows * columns, 2 * (straightPairs + diagonalPairs));
-    m_vertexIndex.create(m_roi.size());
-    m_vertexIndex = NO_VERTEX;
+    vertexIndex.create(m_roi.size());
+    vertexIndex = NO_VERTEX;
 
-    ColorCosts costs(m_bgdGMM, m_fgdGMM);
+    TerminalCosts costs(m_bgdGMM, m_fgdGMM, m_lambda);
     forEachPixel(m_workLabelsRoi, [&](cv::Point pixel, uchar label) {
         const cv::Vec3b color = m_imgRoi(pixel);
-        const int vertex = m_vertexIndex(pixel) = graph.addVtx();
-        if (isProbable(label)) {
-            const ColorCosts::Entry& cost = costs.of(color);
-            graph.addTermWeights(vertex, cost.asBackground, cost.asForeground);
-        } else {
-            graph.addTermWeights(vertex, label == GC_FGD ? m_lambda : 0, label == GC_BGD ? m_lambda : 0);
-        }
+        const int vertex = vertexIndex(pixel) = graph.addVtx();
+        const auto [sourceWeight, sinkWeight] = costs.of(label, color);
+        graph.addTermWeights(vertex, sourceWeight, sinkWeight);
         forEachEarlierNeighbor(m_workLabelsRoi, pixel, [&](cv::Point neighbor, double distance) {
             const double weight = m_gamma / distance * m_nWeights[squaredDistance(color, m_imgRoi(neighbor))];
-            graph.addEdges(vertex, m_vertexIndex(neighbor), weight, weight);
+            graph.addEdges(vertex, vertexIndex(neighbor), weight, weight);
         });
+    });
+}
+
+bool SimpleGrabCut::hasGraphVertices() const
+{
+    for (int y = 0; y < m_roi.height; ++y) {
+        const uchar* labels = m_workLabelsRoi[y];
+        const int* vertices = m_vertexIndex[y];
+        for (int x = 0; x < m_roi.width; ++x) {
+            if ((labels[x] == GC_NOT_USE) != (vertices[x] == NO_VERTEX))
+                return false;
+        }
+    }
+    return true;
+}
+
+void SimpleGrabCut::updateTermWeights(const cv::Mat1b& graphLabels)
+{
+    TerminalCosts costs(m_bgdGMM, m_fgdGMM, m_lambda);
+    forEachPixel(m_workLabelsRoi, [&](cv::Point pixel, uchar label) {
+        if (!graphLabels.empty() && sameTerminals(graphLabels(pixel), label))
+            return;
+        const auto [sourceWeight, sinkWeight] = costs.of(label, m_imgRoi(pixel));
+        m_graph.setTermWeights(m_vertexIndex(pixel), sourceWeight, sinkWeight);
     });
 }
 

@@ -1,5 +1,7 @@
 #include "fixtures.h"
 
+#include "tiles.h"
+
 #include <glibmm/regex.h>
 
 namespace scenario {
@@ -23,7 +25,17 @@ std::string withCircles(const std::string& content)
     return expanded;
 }
 
-test::FixturePage takePage(Words& words)
+/// The photograph on which the cut is tested and timed, at one pixel per point, as a picture of `fixture`.
+std::string addPhotograph(test::PdfFixture& fixture)
+{
+    cv::Mat pixels;
+    cv::cvtColor(tiles::photograph(1), pixels, cv::COLOR_BGR2RGB);
+    return fixture.addStream("/Type /XObject /Subtype /Image /Width " + std::to_string(pixels.cols) + " /Height " +
+                                 std::to_string(pixels.rows) + " /ColorSpace /DeviceRGB /BitsPerComponent 8",
+                             std::string(pixels.datastart, pixels.dataend));
+}
+
+test::FixturePage takePage(Words& words, test::PdfFixture& fixture)
 {
     test::FixturePage page{.content = withCircles(words.take())};
     for (;;) {
@@ -37,6 +49,8 @@ test::FixturePage takePage(Words& words)
             page.resources = words.take();
         else if (words.takeIf("entries"))
             page.entries = words.take();
+        else if (words.takeIf("photograph"))
+            page.xObjects += "/" + words.take() + " " + addPhotograph(fixture) + " ";
         else
             return page;
     }
@@ -48,7 +62,7 @@ void Fixtures::addPage(Words& words)
 {
     const std::string file = words.take();
     test::PdfFixture& fixture = m_files[file];
-    fixture.addPage(takePage(words));
+    fixture.addPage(takePage(words, fixture));
     test::writeFile(file, fixture.bytes());
 }
 

@@ -94,6 +94,57 @@ TEST(GCGraph, FindsTheFlowOfAnotherAlgorithmAndACutOfThatCapacity)
     }
 }
 
+/// New capacities for some of the terminal links, sometimes all, and new links where there were none.
+void changeTerminalLinks(Network& network, cv::RNG& random)
+{
+    const int share = random.uniform(0, 2) == 0 ? 1 : random.uniform(2, 10);
+    for (Network::TerminalLink& link : network.terminalLinks) {
+        if (random.uniform(0, share) == 0)
+            link = {link.vertex, 2 * random.uniform(0, 12) / 4.0, 2 * random.uniform(0, 12) / 4.0};
+    }
+    for (int left = random.uniform(0, 5); left > 0; --left)
+        network.terminalLinks.push_back({random.uniform(0, network.vertexCount), 2.5, 0});
+}
+
+/// The capacities that the network gives each vertex, summed over its terminal links.
+std::vector<std::pair<double, double>> terminalWeightsOf(const Network& network)
+{
+    std::vector<std::pair<double, double>> weights(network.vertexCount);
+    for (const auto& [vertex, fromSource, toSink] : network.terminalLinks) {
+        weights[vertex].first += fromSource;
+        weights[vertex].second += toSink;
+    }
+    return weights;
+}
+
+TEST(GCGraph, GoesOnFromTheLastFlowToTheSidesOfAFreshSolve)
+{
+    for (int seed = 1; seed <= 300; ++seed) {
+        cv::RNG random(seed);
+        Network network = randomNetwork(random);
+        GCGraph<double> resumed = graphWithVertices(network.vertexCount);
+        network.addTo(resumed);
+        resumed.maxFlow();
+
+        for (int change = 1; change <= 4; ++change) {
+            changeTerminalLinks(network, random);
+            const auto weights = terminalWeightsOf(network);
+            for (int vertex = 0; vertex < network.vertexCount; ++vertex)
+                resumed.setTermWeights(vertex, weights[vertex].first, weights[vertex].second);
+            GCGraph<double> fresh = graphWithVertices(network.vertexCount);
+            network.addTo(fresh);
+
+            const double flow = resumed.maxFlow();
+            ASSERT_EQ(flow, fresh.maxFlow()) << "seed " << seed << ", change " << change;
+            ASSERT_EQ(flow, network.flowByPushRelabel()) << "seed " << seed << ", change " << change;
+            ASSERT_EQ(flow, network.capacityOfCut(resumed)) << "seed " << seed << ", change " << change;
+            for (int vertex = 0; vertex < network.vertexCount; ++vertex)
+                ASSERT_EQ(resumed.inSourceSegment(vertex), fresh.inSourceSegment(vertex))
+                    << "seed " << seed << ", change " << change << ", vertex " << vertex;
+        }
+    }
+}
+
 TEST(GCGraph, RefusesBadArgumentsAndAddsNothing)
 {
     const auto refuses = [](const char* text) { return raisesOpenCvError(cv::Error::StsAssert, text); };
