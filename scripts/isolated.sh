@@ -24,6 +24,9 @@ if [[ $1 == --display ]]; then
     server=$!
     read -r number <"$scratch/display"
     export DISPLAY=:$number GDK_BACKEND=x11 NO_AT_BRIDGE=1 GSETTINGS_BACKEND=memory GIO_USE_VFS=local
+    # Nothing here draws through OpenGL, and the software driver that GTK would load for it keeps its memory past
+    # the end, in a library that it has unloaded, so that the leak checker can neither follow nor name it.
+    export GDK_GL=disable
 fi
 
 cd "$scratch/work"
