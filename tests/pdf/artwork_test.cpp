@@ -167,10 +167,11 @@ TEST(Cover, TakesNoStateFromItsNeighboursAndKeepsTheClipItIsGiven)
     EXPECT_EQ(plates.coverageAt(COVER_INK, 250, 250), 1);
 }
 
-/// Black at half strength, under the given entries of the page.
+/// Black at half strength, under the given entries of the page: texts that fill, only stroke, and fill and stroke.
 Path makeSeeThroughText(const std::string& pageEntries, const std::string& alpha = ".5")
 {
     return makePdf({{.content = "0 0 0 1 k /Half gs BT /F1 120 Tf 60 400 Td (Kern) Tj 0 -150 Td (Ink) Tj ET "
+                                "4 w BT 1 Tr /F1 100 Tf 40 660 Td (Rim) Tj 2 Tr 0 -100 Td (Bold) Tj ET "
                                 "40 40 300 100 re f 20 w 400 100 m 550 700 l S",
                      .resources = "/ExtGState<</Half<</ca " + alpha + "/CA " + alpha + ">>>>",
                      .entries = pageEntries}});
@@ -197,6 +198,33 @@ TEST(Cover, OfSeeThroughArtworkSparesTheProcessPlates)
                 0.95);
         }
     }
+}
+
+TEST(Cover, OfATextThatOnlyStrokesDrawsAsItWasMadeOnAPageWithTransparency)
+{
+    const std::string text = "4 w BT 1 Tr /F1 100 Tf 40 660 Td (Rim) Tj ET";
+    const std::string halfStrength = "/Half<</ca .5/CA .5>>";
+    const Path source =
+        makePdf({{.content = "/Half gs 0 0 0 1 K " + text, .resources = "/ExtGState<<" + halfStrength + ">>"}});
+    // The cover as it was made, drawn by the host as it draws the page before a save, and by hand for the others.
+    const Path asMade = makePdf(
+        {{.content = "q /Half gs 0 0 0 1 K " + text + " Q q /Over gs /Ink cs /Ink CS 1 scn 1 SCN " + text + " Q",
+          .resources = "/ExtGState<<" + halfStrength +
+                       "/Over<</OP true/op true>>>>"
+                       "/ColorSpace<</Ink[/Separation/Varnish/DeviceRGB<</FunctionType 2"
+                       "/N 1/Domain[0 1]/C0[1 1 1]/C1[0 .7 1]>>]>>"}});
+
+    Document document(source);
+    PageEditor(document).coverEverything();
+    const std::vector<std::uint8_t> drawnAsMade = drawPage(document, 0, 300);
+    const Path covered = scratchFile("covered.pdf");
+    document.save(covered);
+
+    ASSERT_THAT(contentOf(covered), HasSubstr("2 Tr"));
+    Document reopened(covered);
+    EXPECT_EQ(drawPage(reopened, 0, 300), drawnAsMade);
+    EXPECT_TRUE(drawsTheSame(asMade, covered));
+    EXPECT_TRUE(Plates(covered).hasProcessPlatesOf(Plates(source)));
 }
 
 TEST(Cover, OnAPageWithTransparencyReadsBackAsWhatWasAddedAndComesOffWhole)
@@ -393,6 +421,38 @@ TEST(Reading, TakesAGroupOfOursForTheObjectInItAndNothingElse)
         const PDEElement container = page.element(0);
         ASSERT_EQ(PDEContentGetNumElems(PDEContainerGetContent(container)), 1);
         EXPECT_EQ(PDEObjectGetType(PDEContentGetElem(PDEContainerGetContent(container), 0)), *item.read);
+    }
+}
+
+TEST(Reading, TakesATextOfOursThatAlsoFillsInNothingForOneThatOnlyStrokes)
+{
+    const std::string tiling = "/PatternType 1/PaintType 1/TilingType 1/BBox[0 0 1 1]/XStep 1/YStep 1/Resources<<>>";
+    struct Case
+    {
+        const char* what;
+        const char* pattern;
+        std::string cell;
+        const char* state;
+        TextRenderMode read;
+    };
+    const Case cases[] = {
+        {"ours", "Quorvane1", "", "Quorvane2", TextRenderMode::Stroke},
+        {"a pattern that paints", "Quorvane1", "0 0 1 1 re f", "Quorvane2", TextRenderMode::FillAndStroke},
+        {"a pattern of another's", "Empty", "", "Quorvane2", TextRenderMode::FillAndStroke},
+        {"a state of another's", "Quorvane1", "", "Over", TextRenderMode::FillAndStroke},
+    };
+    for (const auto& [what, pattern, cell, state, read] : cases) {
+        SCOPED_TRACE(what);
+        PdfFixture pdf;
+        const std::string tile = pdf.addStream(tiling, cell);
+        pdf.addPage({.content = std::string("q /") + state + " gs /Pattern cs /" + pattern +
+                                " scn 0 0 0 1 K BT 2 Tr /F1 50 Tf 9 9 Td (ours) Tj ET Q",
+                     .resources = std::string("/Pattern<</") + pattern + " " + tile + ">>/ExtGState<</" + state +
+                                  "<</OP true/op true>>>>"});
+        Document document(pdf.write());
+        const PageEditor page(document);
+        ASSERT_EQ(PDEObjectGetType(page.element(0)), ElementType::Text);
+        EXPECT_EQ(PDETextGetTextState(page.element(0), 0).renderMode, read);
     }
 }
 

@@ -59,6 +59,25 @@ bool isOwnGroupBlend(const ExtGState* state)
     return isOnly(state, OwnState::GroupBlend);
 }
 
+const Color& emptyPattern()
+{
+    static const Color color = [] {
+        const std::vector<CosValue> entries{
+            CosValue::name("Type"),         CosValue::name("Pattern"),   CosValue::name("PatternType"),
+            CosValue::spelled("1"),         CosValue::name("PaintType"), CosValue::spelled("1"),
+            CosValue::name("TilingType"),   CosValue::spelled("1"),      CosValue::name("BBox"),
+            CosValue::spelled("[0 0 1 1]"), CosValue::name("XStep"),     CosValue::spelled("1"),
+            CosValue::name("YStep"),        CosValue::spelled("1"),      CosValue::name("Resources"),
+            CosValue::spelled("<<>>")};
+        auto space = std::make_shared<ColorSpace>();
+        space->family = "Pattern";
+        space->isPattern = true;
+        space->pattern = internResource(category::PATTERN, {CosValue::Kind::Stream, {}, entries});
+        return Color{std::move(space), {}};
+    }();
+    return color;
+}
+
 Rect boxOfGlyphs(const Text& text)
 {
     Rect box;

@@ -1,6 +1,7 @@
 #pragma once
 
-// The extended graphic states of our own making: opaque paint that overprints, or knocks out.
+// The extended graphic states of our own making: opaque paint that overprints, or knocks out. And a colour that paints
+// nothing.
 
 #include "model/graphicstate.h"
 #include "model/text.h"
@@ -23,6 +24,11 @@ const std::shared_ptr<ExtGState>& groupBlend();
 
 /// Whether the state is nothing but `groupBlend`, made just now or read back from a file that we saved.
 bool isOwnGroupBlend(const ExtGState* state);
+
+/// A colour that paints nothing: a coloured tiling pattern with an empty cell. On a page with transparency the writer
+/// lets an overprinting text of ours that only strokes also fill, in this colour, since Ghostscript wipes out the
+/// process inks of see-through artwork beneath a text that only strokes, and not beneath one that fills and strokes.
+const Color& emptyPattern();
 
 /// The box of all the glyphs of the text, in its own space.
 Rect boxOfGlyphs(const Text& text);

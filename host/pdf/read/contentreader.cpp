@@ -168,7 +168,7 @@ void ContentReader::showText(const Operand& shown)
     if (!state.font.font)
         throw HostError("a text has no font");
     const Font& font = m_resources.font(state.font.font);
-    const TextRun run{m_cursor.show(shown, font, state), m_frame.state};
+    const TextRun run{m_cursor.show(shown, font, state), strokingStateOf(m_frame.state)};
 
     const bool clips = addsToClip(state.renderMode);
     const bool breaksIntoClip =
@@ -187,6 +187,22 @@ void ContentReader::showText(const Operand& shown)
         m_text.placement = placement;
         m_text.runs.push_back(run);
     }
+}
+
+// On a page with transparency the writer lets an overprinting text of ours that only strokes also fill, in a colour
+// that paints nothing. It is the text that only strokes all the same, in its stroke's colour.
+StatePtr ContentReader::strokingStateOf(const StatePtr& state)
+{
+    if (state == m_strokingState.first)
+        return m_strokingState.second;
+    if (state->text.renderMode != TextRenderMode::FillAndStroke || !state->fill.space->isPattern ||
+        !isOwnOverprint(state->extGState.get()) || !m_resources.isOwnEmptyPattern(state->fill.space->pattern))
+        return state;
+    auto made = std::make_shared<GraphicState>(*state);
+    made->fill = made->stroke;
+    made->text.renderMode = TextRenderMode::Stroke;
+    m_strokingState = {state, std::move(made)};
+    return m_strokingState.second;
 }
 
 void ContentReader::startNextLine()

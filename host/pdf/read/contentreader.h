@@ -67,6 +67,7 @@ private:
     std::shared_ptr<Text> findFilledClip() const;
     void closeAndPaintPath(PaintOp paintOp);
     void showText(const Operand& shown);
+    StatePtr strokingStateOf(const StatePtr& state);
     void startNextLine();
     void flushText();
     void endTextObject();
@@ -112,6 +113,7 @@ private:
     TextCursor m_cursor;
     PendingText m_text;
     PendingText m_clippingText;
+    std::pair<StatePtr, StatePtr> m_strokingState; ///< the last state that `strokingStateOf` changed, and the change
 };
 
 } // namespace host::pdf

@@ -153,6 +153,23 @@ std::shared_ptr<ColorSpace> SourceResources::readColorSpace(const std::string& n
     return space;
 }
 
+bool SourceResources::isOwnEmptyPattern(const ResourcePtr& pattern) const
+{
+    if (!pattern || pattern->home != m_page || !pattern->name.starts_with(OWN_PREFIX))
+        return false;
+    const FileObject definition = object(category::PATTERN, pattern->name);
+    if (!definition.isStream() || definition["PatternType"].spelling() != "1" ||
+        definition["PaintType"].spelling() != "1")
+        return false;
+    try {
+        std::string data;
+        definition.appendData(data, 0);
+        return true;
+    } catch (const HostError&) {
+        return false;
+    }
+}
+
 SourceResources::StateEntry SourceResources::readStateEntry(const std::string& name)
 {
     const FileObject definition = object(category::EXT_GSTATE, name);

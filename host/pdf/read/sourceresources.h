@@ -27,6 +27,9 @@ public:
     };
     const StateEntry& stateEntry(const std::string& name);
 
+    /// Whether the pattern is one of ours that paints nothing: a coloured tiling pattern with an empty cell.
+    bool isOwnEmptyPattern(const ResourcePtr& pattern) const;
+
     /// The rule of a clip operator at the very end of the form, where no path uses it up.
     std::optional<PaintOp> danglingClipOf(const std::string& formName);
 

@@ -168,10 +168,25 @@ void ContentWriter::writeText(const Text& text)
         }
         if (!progress.previous)
             enter(text.placement(), extGState, *run.state);
-        setPaint(run.state);
-        writeRun(run, withoutClipping(run.state->text.renderMode), progress);
+        const TextRenderMode mode = withoutClipping(run.state->text.renderMode);
+        if (canWriteAsFillingNothing(run, mode)) {
+            auto filling = std::make_shared<GraphicState>(*run.state);
+            filling->fill = emptyPattern();
+            setPaint(filling);
+            writeRun(run, TextRenderMode::FillAndStroke, progress);
+        } else {
+            setPaint(run.state);
+            writeRun(run, mode, progress);
+        }
     }
     m_out.write("ET");
+}
+
+/// The reader takes the run for one that only strokes again, in its stroke's colour, so the two must be the same.
+bool ContentWriter::canWriteAsFillingNothing(const TextRun& run, TextRenderMode mode) const
+{
+    return m_overprintStyle == OverprintStyle::Clipping && mode == TextRenderMode::Stroke &&
+           isOwnOverprint(run.state->extGState.get()) && run.state->fill == run.state->stroke;
 }
 
 bool ContentWriter::canWriteAsClipAndFill(const Text& text) const

@@ -16,9 +16,10 @@ enum class OverprintStyle
     /// isolated group of its own that blends by Darken (`groupBlend`), and overprints within it. On any other page the
     /// group would bring in transparency.
     Darkening,
-    /// For any other page with transparency, where Ghostscript lets a merely overprinting text wipe out the process
-    /// inks of see-through artwork beneath it. A fill of the text's box within the text as a clip prints the same, and
-    /// the reader takes the two for the text again.
+    /// For any other page with transparency, where Ghostscript lets a merely overprinting text that fills or only
+    /// strokes wipe out the process inks of see-through artwork beneath it. A fill of the text's box within the text as
+    /// a clip prints the same as the text that fills; a text that only strokes is written as one that also fills, in
+    /// a colour that paints nothing (`emptyPattern`). The reader takes either for the text again.
     Clipping,
 };
 
@@ -74,6 +75,7 @@ private:
     void writeVerbatim(const Verbatim& element);
     void writeText(const Text& text);
     bool canWriteAsClipAndFill(const Text& text) const;
+    bool canWriteAsFillingNothing(const TextRun& run, TextRenderMode mode) const;
     void writeAsClipAndFill(const Text& text);
     void writeClipShape(const Element& shape);
     void writeRun(const TextRun& run, TextRenderMode mode, TextProgress& progress);
