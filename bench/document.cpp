@@ -14,6 +14,9 @@ namespace {
 
 constexpr int FEW = 2000, MANY = 20000;
 constexpr double LINEAR = 15;
+/// A step on the smaller page takes a few milliseconds, and its best of five repetitions wanders by a quarter from one
+/// run to the next; more of them steady both sides of a growth ratio.
+constexpr int GROWTH_REPETITIONS = 15;
 
 /// Small squares and words in turn, all over the page; when `tagged`, each in a container of its own.
 test::Path crowdedPage(int elements, bool tagged)
@@ -80,7 +83,11 @@ bench::Target declareGrowthTargets()
         for (const auto& [label, step] : steps) {
             const std::string what = std::string(label) + (tagged ? "Tagged" : "");
             const std::string name = "document/" + what;
-            benchmark::RegisterBenchmark(name.c_str(), timeStep, step, tagged)->Arg(FEW)->Arg(MANY)->Iterations(1);
+            benchmark::RegisterBenchmark(name.c_str(), timeStep, step, tagged)
+                ->Arg(FEW)
+                ->Arg(MANY)
+                ->Iterations(1)
+                ->Repetitions(GROWTH_REPETITIONS);
             bench::ratio(what + ", 20,000 elements / 2,000", name + "/20000", name + "/2000", LINEAR);
         }
     }
