@@ -7,7 +7,7 @@
 namespace bench {
 
 /// While one lives, the image library's k-means runs with the timer of the benchmark stopped, so that a cut is timed
-/// without it; what k-means takes is added up instead. The timer has to run while one is made and destroyed.
+/// without it; what k-means takes is added up instead. The timer has to be running whenever k-means is called.
 ///
 /// The link hands the segmentation's calls of cv::kmeans to this file (see CMakeLists.txt).
 class UntimedKmeans
